@@ -1,0 +1,37 @@
+# The two everyday commands: `make run` and `make test`. Both install what is
+# missing, configure and build first.
+BUILD_TYPE ?= Release
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test asan bench format clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+run: build
+	$(BUILD_DIR)/desktop/snowpaw $(ARGS)
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+asan:
+	@$(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan
+
+bench: build
+	$(BUILD_DIR)/bench/snowpaw-bench
+
+format:
+	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf $(BUILD_DIR) build-asan

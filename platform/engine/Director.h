@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+
+class ActionManager;
+class KeypadDispatcher;
+class Scene;
+class Scheduler;
+class TouchDispatcher;
+class View;
+
+// Runs the scene graph: one running scene, scene changes at frame starts, the
+// scheduler and actions, the input dispatchers and the view geometry. The host
+// calls mainLoop once per frame.
+class Director {
+  public:
+    static Director& getInstance();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    Scheduler* getScheduler() const { return scheduler_.get(); }
+    ActionManager* getActionManager() const { return actionManager_; }
+    TouchDispatcher* getTouchDispatcher() const { return touchDispatcher_.get(); }
+    KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
+    View* getView() const { return view_.get(); }
+
+    // --- scenes: both take effect at the start of the next frame ---
+    void runWithScene(Scene* scene);
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return runningScene_; }
+    Scene* getNextScene() const { return nextScene_; }
+
+    // --- the frame ---
+    // One frame: scene change, scheduler and actions (unless paused), autorelease drain.
+    void mainLoop(float dt);
+    void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
+    double getAnimationInterval() const { return animationInterval_; }
+    // Paused: frames go on but timers and actions stand still.
+    void pause();
+    void resume();
+    bool isPaused() const { return paused_; }
+    // Stopped: mainLoop does nothing until started again.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+    unsigned int getTotalFrames() const { return totalFrames_; }
+
+    // --- geometry (design units) ---
+    Size getWinSize() const;
+    Size getVisibleSize() const;
+    Point getVisibleOrigin() const;
+
+    // --- caches and shutdown ---
+    // Caches register how to empty themselves; purgeCachedData empties them all.
+    void addCachePurger(std::function<void()> purge);
+    void purgeCachedData();
+    // Ends the run at the next frame: the scene exits and is released.
+    void end() { endRequested_ = true; }
+    bool isEnded() const { return ended_; }
+    // Back to a fresh state with no scene: for tests and restarts of the host loop.
+    void reset();
+
+  private:
+    Director();
+    ~Director();
+
+    void setNextScene();
+    void purgeDirector();
+
+    std::unique_ptr<Scheduler> scheduler_;
+    ActionManager* actionManager_ = nullptr;
+    std::unique_ptr<TouchDispatcher> touchDispatcher_;
+    std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
+    std::unique_ptr<View> view_;
+    std::vector<std::function<void()>> cachePurgers_;
+
+    Scene* runningScene_ = nullptr;
+    Scene* nextScene_ = nullptr;
+    double animationInterval_ = 1.0 / 60;
+    bool paused_ = false;
+    bool animating_ = true;
+    bool nextDeltaTimeZero_ = false;
+    bool endRequested_ = false;
+    bool ended_ = false;
+    unsigned int totalFrames_ = 0;
+};
+
+}  // namespace engine

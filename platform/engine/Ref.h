@@ -1,0 +1,66 @@
+#pragma once
+
+namespace engine {
+
+// Base of every object that lives in the scene graph: reference counted, born
+// with one reference that the owner either keeps or hands to the autorelease pool.
+class Ref {
+  public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    // Gives up the creator's reference at the end of the current frame.
+    Ref* autorelease();
+
+    unsigned int getReferenceCount() const { return referenceCount_; }
+
+  protected:
+    Ref() = default;
+
+  private:
+    unsigned int referenceCount_ = 1;
+};
+
+// Null-safe helpers for owning pointers to reference-counted objects.
+template <typename T>
+void safeRetain(T* object) {
+    if (object)
+        object->retain();
+}
+
+template <typename T>
+void safeRelease(T*& object) {
+    if (object) {
+        object->release();
+        object = nullptr;
+    }
+}
+
+// Replaces a retained pointer: retains the new object before releasing the old,
+// so assigning an object to itself is safe.
+template <typename T>
+void assignRetained(T*& slot, T* object) {
+    if (object)
+        object->retain();
+    if (slot)
+        slot->release();
+    slot = object;
+}
+
+// The usual body of a static create(): construct, initialise, autorelease, or
+// null when initialisation fails.
+template <typename T, typename... Args>
+T* createAutoreleased(Args&&... args) {
+    T* object = new T();
+    if (object->init(static_cast<Args&&>(args)...)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+}  // namespace engine
