@@ -1,19 +1,29 @@
 #pragma once
 
-#include <string>
-
 #include "engine/Scene.h"
 
-// A small snowfall shown until the game's own scenes exist: flakes drift down
-// with eased sways, land, and fall again.
+namespace engine {
+class Node;
+class Texture2D;
+}  // namespace engine
+
+namespace desktop {
+
+// A small winter picture shown until the game's own scenes exist: a sky,
+// drifting flake sprites, falling particle snow, a title label and a round
+// window whose moon is clipped to its frame.
 class DemoScene : public engine::Scene {
   public:
     static DemoScene* create();
     bool init() override;
-    // The scene as text, one character per cell of a columns x rows grid.
-    std::string renderAsText(int columns, int rows) const;
 
   private:
+    void addFlakes(engine::Texture2D* flake);
+    void addSnowfall(engine::Texture2D* flake);
+    void addWindow(engine::Texture2D* disc);
+    void addTitle();
     void startFlake(engine::Node* flake);
     void onFlakeLanded(engine::Node* flake);
 };
+
+}  // namespace desktop

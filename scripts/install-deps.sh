@@ -11,6 +11,17 @@ PACKAGES=(
     libgtest-dev
     libgmock-dev
     libbenchmark-dev
+    libsdl2-dev
+    libgles-dev
+    libegl-dev
+    libgl1-mesa-dri
+    libpng-dev
+    libjpeg-dev
+    libfreetype-dev
+    libpugixml-dev
+    zlib1g-dev
+    fonts-dejavu-core
+    fonts-comfortaa
 )
 
 missing=()

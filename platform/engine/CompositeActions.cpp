@@ -19,7 +19,8 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
             logError(kLogTag, "%s: skipping a null action", composite);
         }
     }
-    if (kept.empty()) logError(kLogTag, "%s: created without actions", composite);
+    if (kept.empty())
+        logError(kLogTag, "%s: created without actions", composite);
     return kept;
 }
 
@@ -28,8 +29,10 @@ std::vector<FiniteTimeAction*> withoutNulls(const std::vector<FiniteTimeAction*>
 template <typename Composite>
 Composite* chain(const std::vector<FiniteTimeAction*>& actions, const char* composite) {
     std::vector<FiniteTimeAction*> kept = withoutNulls(actions, composite);
-    if (kept.empty()) return nullptr;
-    if (kept.size() == 1) return Composite::createWithTwoActions(kept[0], DelayTime::create(0));
+    if (kept.empty())
+        return nullptr;
+    if (kept.size() == 1)
+        return Composite::createWithTwoActions(kept[0], DelayTime::create(0));
     Composite* result = Composite::createWithTwoActions(kept[0], kept[1]);
     for (std::size_t i = 2; i < kept.size() && result; ++i) {
         result = Composite::createWithTwoActions(result, kept[i]);
@@ -38,7 +41,8 @@ Composite* chain(const std::vector<FiniteTimeAction*>& actions, const char* comp
 }
 
 bool checkPair(FiniteTimeAction* first, FiniteTimeAction* second, const char* composite) {
-    if (first && second) return true;
+    if (first && second)
+        return true;
     logError(kLogTag, "%s: needs two actions, got a null one", composite);
     return false;
 }
@@ -63,7 +67,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Sequence::init(FiniteTimeAction* first, FiniteTimeAction* second) {
-    if (!checkPair(first, second, "Sequence")) return false;
+    if (!checkPair(first, second, "Sequence"))
+        return false;
     float duration = first->getDuration() + second->getDuration();
     initWithDuration(duration);
     split_ = duration > 0 ? first->getDuration() / duration : 0;
@@ -83,13 +88,15 @@ void Sequence::startWithTarget(Node* target) {
 }
 
 void Sequence::stop() {
-    if (last_ >= 0) actions_[last_]->stop();
+    if (last_ >= 0)
+        actions_[last_]->stop();
     last_ = -1;
     ActionInterval::stop();
 }
 
 void Sequence::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     int found = t < split_ ? 0 : 1;
     float local;
     if (found == 0) {
@@ -114,10 +121,12 @@ void Sequence::update(float t) {
         actions_[1]->stop();
     }
 
-    if (found == last_ && actions_[found]->isDone()) return;
+    if (found == last_ && actions_[found]->isDone())
+        return;
     bool starting = found != last_;
     last_ = found;
-    if (starting) actions_[found]->startWithTarget(target_);
+    if (starting)
+        actions_[found]->startWithTarget(target_);
     actions_[found]->update(local);
 }
 
@@ -144,12 +153,15 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 bool Spawn::init(FiniteTimeAction* first, FiniteTimeAction* second) {
-    if (!checkPair(first, second, "Spawn")) return false;
+    if (!checkPair(first, second, "Spawn"))
+        return false;
     float d1 = first->getDuration();
     float d2 = second->getDuration();
     initWithDuration(std::max(d1, d2));
-    if (d1 > d2) second = Sequence::createWithTwoActions(second, DelayTime::create(d1 - d2));
-    if (d2 > d1) first = Sequence::createWithTwoActions(first, DelayTime::create(d2 - d1));
+    if (d1 > d2)
+        second = Sequence::createWithTwoActions(second, DelayTime::create(d1 - d2));
+    if (d2 > d1)
+        first = Sequence::createWithTwoActions(first, DelayTime::create(d2 - d1));
     assignRetained(one_, first);
     assignRetained(two_, second);
     return true;
@@ -173,12 +185,15 @@ void Spawn::stop() {
 }
 
 void Spawn::update(float t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     one_->update(t);
     two_->update(t);
 }
 
-Spawn* Spawn::clone() const { return createWithTwoActions(one_->clone(), two_->clone()); }
+Spawn* Spawn::clone() const {
+    return createWithTwoActions(one_->clone(), two_->clone());
+}
 
 Spawn* Spawn::reverse() const {
     FiniteTimeAction* first = one_->reverse();
@@ -205,23 +220,28 @@ bool Repeat::init(FiniteTimeAction* action, unsigned int times) {
     return true;
 }
 
-Repeat::~Repeat() { safeRelease(inner_); }
+Repeat::~Repeat() {
+    safeRelease(inner_);
+}
 
 void Repeat::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     completed_ = 0;
     innerRunning_ = times_ > 0;
-    if (innerRunning_) inner_->startWithTarget(target);
+    if (innerRunning_)
+        inner_->startWithTarget(target);
 }
 
 void Repeat::stop() {
-    if (innerRunning_) inner_->stop();
+    if (innerRunning_)
+        inner_->stop();
     innerRunning_ = false;
     ActionInterval::stop();
 }
 
 void Repeat::update(float t) {
-    if (!target_ || !innerRunning_) return;
+    if (!target_ || !innerRunning_)
+        return;
     // Counting whole runs from t, not from frames, keeps the count exact however
     // many runs one frame covers.
     float runs = t * times_;
@@ -237,7 +257,9 @@ void Repeat::update(float t) {
     inner_->update(runs - completed_);
 }
 
-Repeat* Repeat::clone() const { return create(inner_->clone(), times_); }
+Repeat* Repeat::clone() const {
+    return create(inner_->clone(), times_);
+}
 
 Repeat* Repeat::reverse() const {
     FiniteTimeAction* reversed = inner_->reverse();
@@ -257,7 +279,9 @@ bool RepeatForever::init(ActionInterval* action) {
     return true;
 }
 
-RepeatForever::~RepeatForever() { safeRelease(inner_); }
+RepeatForever::~RepeatForever() {
+    safeRelease(inner_);
+}
 
 void RepeatForever::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -270,19 +294,23 @@ void RepeatForever::stop() {
 }
 
 void RepeatForever::step(float dt) {
-    if (!target_) return;
+    if (!target_)
+        return;
     inner_->step(dt);
     while (inner_->isDone()) {
         float overshoot = inner_->getElapsed() - inner_->getDuration();
         inner_->stop();
         inner_->startWithTarget(target_);
         // A run that takes no time happens once per frame, not endlessly.
-        if (inner_->getDuration() <= 0) return;
+        if (inner_->getDuration() <= 0)
+            return;
         inner_->step(overshoot);
     }
 }
 
-RepeatForever* RepeatForever::clone() const { return create(inner_->clone()); }
+RepeatForever* RepeatForever::clone() const {
+    return create(inner_->clone());
+}
 
 RepeatForever* RepeatForever::reverse() const {
     ActionInterval* reversed = reverseInterval(*inner_);
@@ -303,7 +331,9 @@ bool Speed::init(ActionInterval* action, float speed) {
     return true;
 }
 
-Speed::~Speed() { safeRelease(inner_); }
+Speed::~Speed() {
+    safeRelease(inner_);
+}
 
 void Speed::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -315,13 +345,18 @@ void Speed::stop() {
     Action::stop();
 }
 
-bool Speed::isDone() const { return inner_->isDone(); }
-
-void Speed::step(float dt) {
-    if (target_) inner_->step(dt * speed_);
+bool Speed::isDone() const {
+    return inner_->isDone();
 }
 
-Speed* Speed::clone() const { return create(inner_->clone(), speed_); }
+void Speed::step(float dt) {
+    if (target_)
+        inner_->step(dt * speed_);
+}
+
+Speed* Speed::clone() const {
+    return create(inner_->clone(), speed_);
+}
 
 Speed* Speed::reverse() const {
     ActionInterval* reversed = reverseInterval(*inner_);

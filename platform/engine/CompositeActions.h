@@ -14,7 +14,7 @@ ActionInterval* reverseInterval(const ActionInterval& action);
 // its end and stopped, before the second starts, even when a long frame jumps over
 // it, so instant actions inside happen exactly once per run.
 class Sequence : public ActionInterval {
-public:
+  public:
     static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
     // Chains the actions; null entries are skipped. Null when none is left.
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
@@ -32,7 +32,7 @@ public:
     // The reversed actions in reverse order; null when one of them has no reverse.
     Sequence* reverse() const override;
 
-private:
+  private:
     FiniteTimeAction* actions_[2] = {nullptr, nullptr};
     // The fraction of the duration taken by the first action.
     float split_ = 0;
@@ -43,7 +43,7 @@ private:
 // Runs two actions side by side; the shorter one is padded with a delay, so the
 // spawn lasts as long as the longer.
 class Spawn : public ActionInterval {
-public:
+  public:
     static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
     // Null entries are skipped. Null when none is left.
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
@@ -61,14 +61,14 @@ public:
     // Null when one of the actions has no reverse.
     Spawn* reverse() const override;
 
-private:
+  private:
     FiniteTimeAction* one_ = nullptr;
     FiniteTimeAction* two_ = nullptr;
 };
 
 // Runs an action a number of times, restarting it from scratch for each run.
 class Repeat : public ActionInterval {
-public:
+  public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
     bool init(FiniteTimeAction* action, unsigned int times);
     ~Repeat() override;
@@ -83,7 +83,7 @@ public:
     FiniteTimeAction* getInnerAction() const { return inner_; }
     unsigned int getTimes() const { return times_; }
 
-private:
+  private:
     FiniteTimeAction* inner_ = nullptr;
     unsigned int times_ = 1;
     unsigned int completed_ = 0;
@@ -93,7 +93,7 @@ private:
 // Runs an action again and again until stopped. Time left over when a run ends
 // goes to the next run, so the loops keep their rhythm at any frame rate.
 class RepeatForever : public Action {
-public:
+  public:
     static RepeatForever* create(ActionInterval* action);
     bool init(ActionInterval* action);
     ~RepeatForever() override;
@@ -108,13 +108,13 @@ public:
 
     ActionInterval* getInnerAction() const { return inner_; }
 
-private:
+  private:
     ActionInterval* inner_ = nullptr;
 };
 
 // Runs an action faster or slower: 2 is twice as fast, 0 holds it still.
 class Speed : public Action {
-public:
+  public:
     static Speed* create(ActionInterval* action, float speed);
     bool init(ActionInterval* action, float speed);
     ~Speed() override;
@@ -132,7 +132,7 @@ public:
     void setSpeed(float speed);
     ActionInterval* getInnerAction() const { return inner_; }
 
-private:
+  private:
     ActionInterval* inner_ = nullptr;
     float speed_ = 1;
 };

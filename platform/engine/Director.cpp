@@ -3,6 +3,7 @@
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/KeypadDispatcher.h"
+#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
@@ -68,6 +69,8 @@ void Director::setNextScene() {
         if (!arrivingIsTransition)
             runningScene_->onEnterTransitionDidFinish();
     }
+    if (sceneEnteredListener_)
+        sceneEnteredListener_(runningScene_);
 }
 
 void Director::mainLoop(float dt) {
@@ -85,8 +88,18 @@ void Director::mainLoop(float dt) {
     }
     if (!paused_)
         scheduler_->update(dt);
+    if (renderer_)
+        drawScene();
     AutoreleasePool::getInstance().clear();
     ++totalFrames_;
+}
+
+void Director::drawScene() {
+    const Size frame = view_->getFrameSize();
+    renderer_->beginFrame(getWinSize(), view_->getViewportRect(), static_cast<int>(frame.height));
+    renderer_->clear(clearColor_);
+    if (runningScene_) runningScene_->visit(*renderer_);
+    renderer_->endFrame();
 }
 
 void Director::pause() {
@@ -144,6 +157,7 @@ void Director::reset() {
     purgeDirector();
     actionManager_->removeAllActions();
     touchDispatcher_->setDispatchEvents(true);
+    sceneEnteredListener_ = nullptr;
     paused_ = false;
     animating_ = true;
     nextDeltaTimeZero_ = false;

@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Geometry.h"
 
 namespace engine {
 
 class ActionManager;
 class KeypadDispatcher;
+class Renderer;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
@@ -36,9 +38,22 @@ class Director {
     Scene* getRunningScene() const { return runningScene_; }
     Scene* getNextScene() const { return nextScene_; }
 
+    // Called each time a scene has entered the stage (after its enter-transition-did-finish
+    // when there is no transition; a transition's own scene counts too).
+    void setSceneEnteredListener(std::function<void(Scene*)> listener) {
+        sceneEnteredListener_ = std::move(listener);
+    }
+
     // --- the frame ---
-    // One frame: scene change, scheduler and actions (unless paused), autorelease drain.
+    // One frame: scene change, scheduler and actions (unless paused), drawing when a
+    // renderer is attached, autorelease drain.
     void mainLoop(float dt);
+    // Not owned; null stops drawing (the host attaches one once it has a GL context).
+    void setRenderer(Renderer* renderer) { renderer_ = renderer; }
+    Renderer* getRenderer() const { return renderer_; }
+    // Draws the running scene to the screen with the attached renderer.
+    void drawScene();
+    void setClearColor(const Color4F& color) { clearColor_ = color; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
     // Paused: frames go on but timers and actions stand still.
@@ -79,6 +94,9 @@ class Director {
     std::unique_ptr<KeypadDispatcher> keypadDispatcher_;
     std::unique_ptr<View> view_;
     std::vector<std::function<void()>> cachePurgers_;
+    std::function<void(Scene*)> sceneEnteredListener_;
+    Renderer* renderer_ = nullptr;
+    Color4F clearColor_{0, 0, 0, 1};
 
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;

@@ -8,7 +8,7 @@ namespace engine {
 // Runs an inner action with its progress passed through a timing curve. The
 // reverse runs the reversed inner action with the mirrored curve (in <-> out).
 class EaseAction : public ActionInterval {
-public:
+  public:
     ~EaseAction() override;
 
     void startWithTarget(Node* target) override;
@@ -17,7 +17,7 @@ public:
 
     ActionInterval* getInnerAction() const { return inner_; }
 
-protected:
+  protected:
     bool initWithAction(ActionInterval* action);
     virtual float ease(float t) const = 0;
     // The reversed inner action, logging when there is none.
@@ -28,7 +28,7 @@ protected:
 
 template <float (*Curve)(float), float (*Mirror)(float)>
 class CurveEase final : public EaseAction {
-public:
+  public:
     static CurveEase* create(ActionInterval* action) {
         return createAutoreleased<CurveEase>(action);
     }
@@ -39,49 +39,51 @@ public:
         return reversed ? CurveEase<Mirror, Curve>::create(reversed) : nullptr;
     }
 
-protected:
+  protected:
     float ease(float t) const override { return Curve(t); }
 };
 
+// An ease whose curve oscillates with a period, in units of progress.
+class PeriodicEase : public EaseAction {
+  public:
+    float getPeriod() const { return period_; }
+
+  protected:
+    // A period that is not positive is replaced by kDefaultElasticPeriod.
+    bool initWithAction(ActionInterval* action, float period);
+
+    float period_ = kDefaultElasticPeriod;
+};
+
 template <float (*Curve)(float, float), float (*Mirror)(float, float)>
-class ElasticEase final : public EaseAction {
-public:
-    // A period that is not positive falls back to kDefaultElasticPeriod.
+class ElasticEase final : public PeriodicEase {
+  public:
     static ElasticEase* create(ActionInterval* action, float period = kDefaultElasticPeriod) {
         return createAutoreleased<ElasticEase>(action, period);
     }
-    bool init(ActionInterval* action, float period) {
-        period_ = checkedPeriod(period);
-        return initWithAction(action);
-    }
-    float getPeriod() const { return period_; }
+    bool init(ActionInterval* action, float period) { return initWithAction(action, period); }
     ElasticEase* clone() const override { return create(inner_->clone(), period_); }
     EaseAction* reverse() const override {
         ActionInterval* reversed = reversedInner();
         return reversed ? ElasticEase<Mirror, Curve>::create(reversed, period_) : nullptr;
     }
 
-protected:
+  protected:
     float ease(float t) const override { return Curve(t, period_); }
-
-private:
-    float period_ = kDefaultElasticPeriod;
 };
-
-float checkedPeriod(float period);
 
 // Maps progress through cubicBezierTiming with the given control values.
 class EaseBezier final : public EaseAction {
-public:
+  public:
     static EaseBezier* create(ActionInterval* action, float p0, float p1, float p2, float p3);
     bool init(ActionInterval* action, float p0, float p1, float p2, float p3);
     EaseBezier* clone() const override;
     EaseBezier* reverse() const override;
 
-protected:
+  protected:
     float ease(float t) const override;
 
-private:
+  private:
     float p_[4] = {0, 0, 1, 1};
 };
 

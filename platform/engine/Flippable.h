@@ -4,7 +4,7 @@ namespace engine {
 
 // A node that can mirror its content; the flip actions act only on nodes that are.
 class Flippable {
-public:
+  public:
     virtual ~Flippable() = default;
     virtual void setFlipX(bool flipX) = 0;
     virtual void setFlipY(bool flipY) = 0;

@@ -14,96 +14,150 @@ void OneShotAction::startWithTarget(Node* target) {
 }
 
 void OneShotAction::update(float) {
-    if (applied_ || !target_) return;
+    if (applied_ || !target_)
+        return;
     applied_ = true;
     // Last statement: the effect may end this action's life and the target's.
     apply(target_);
 }
 
-Place* Place::create(const Point& position) { return createAutoreleased<Place>(position); }
+Place* Place::create(const Point& position) {
+    return createAutoreleased<Place>(position);
+}
 
 bool Place::init(const Point& position) {
     position_ = position;
     return true;
 }
 
-Place* Place::clone() const { return create(position_); }
+Place* Place::clone() const {
+    return create(position_);
+}
 
-void Place::apply(Node* target) { target->setPosition(position_); }
+void Place::apply(Node* target) {
+    target->setPosition(position_);
+}
 
-Show* Show::create() { return createAutoreleased<Show>(); }
+Show* Show::create() {
+    return createAutoreleased<Show>();
+}
 
-Show* Show::clone() const { return create(); }
+Show* Show::clone() const {
+    return create();
+}
 
-FiniteTimeAction* Show::reverse() const { return Hide::create(); }
+FiniteTimeAction* Show::reverse() const {
+    return Hide::create();
+}
 
-void Show::apply(Node* target) { target->setVisible(true); }
+void Show::apply(Node* target) {
+    target->setVisible(true);
+}
 
-Hide* Hide::create() { return createAutoreleased<Hide>(); }
+Hide* Hide::create() {
+    return createAutoreleased<Hide>();
+}
 
-Hide* Hide::clone() const { return create(); }
+Hide* Hide::clone() const {
+    return create();
+}
 
-FiniteTimeAction* Hide::reverse() const { return Show::create(); }
+FiniteTimeAction* Hide::reverse() const {
+    return Show::create();
+}
 
-void Hide::apply(Node* target) { target->setVisible(false); }
+void Hide::apply(Node* target) {
+    target->setVisible(false);
+}
 
-ToggleVisibility* ToggleVisibility::create() { return createAutoreleased<ToggleVisibility>(); }
+ToggleVisibility* ToggleVisibility::create() {
+    return createAutoreleased<ToggleVisibility>();
+}
 
-ToggleVisibility* ToggleVisibility::clone() const { return create(); }
+ToggleVisibility* ToggleVisibility::clone() const {
+    return create();
+}
 
-void ToggleVisibility::apply(Node* target) { target->setVisible(!target->isVisible()); }
+void ToggleVisibility::apply(Node* target) {
+    target->setVisible(!target->isVisible());
+}
 
-FlipX* FlipX::create(bool flip) { return createAutoreleased<FlipX>(flip); }
+FlipX* FlipX::create(bool flip) {
+    return createAutoreleased<FlipX>(flip);
+}
 
 bool FlipX::init(bool flip) {
     flip_ = flip;
     return true;
 }
 
-FlipX* FlipX::clone() const { return create(flip_); }
-
-FlipX* FlipX::reverse() const { return create(!flip_); }
-
-void FlipX::apply(Node* target) {
-    if (auto* flippable = dynamic_cast<Flippable*>(target)) flippable->setFlipX(flip_);
+FlipX* FlipX::clone() const {
+    return create(flip_);
 }
 
-FlipY* FlipY::create(bool flip) { return createAutoreleased<FlipY>(flip); }
+FlipX* FlipX::reverse() const {
+    return create(!flip_);
+}
+
+void FlipX::apply(Node* target) {
+    if (auto* flippable = dynamic_cast<Flippable*>(target))
+        flippable->setFlipX(flip_);
+}
+
+FlipY* FlipY::create(bool flip) {
+    return createAutoreleased<FlipY>(flip);
+}
 
 bool FlipY::init(bool flip) {
     flip_ = flip;
     return true;
 }
 
-FlipY* FlipY::clone() const { return create(flip_); }
-
-FlipY* FlipY::reverse() const { return create(!flip_); }
-
-void FlipY::apply(Node* target) {
-    if (auto* flippable = dynamic_cast<Flippable*>(target)) flippable->setFlipY(flip_);
+FlipY* FlipY::clone() const {
+    return create(flip_);
 }
 
-RemoveSelf* RemoveSelf::create(bool cleanup) { return createAutoreleased<RemoveSelf>(cleanup); }
+FlipY* FlipY::reverse() const {
+    return create(!flip_);
+}
+
+void FlipY::apply(Node* target) {
+    if (auto* flippable = dynamic_cast<Flippable*>(target))
+        flippable->setFlipY(flip_);
+}
+
+RemoveSelf* RemoveSelf::create(bool cleanup) {
+    return createAutoreleased<RemoveSelf>(cleanup);
+}
 
 bool RemoveSelf::init(bool cleanup) {
     cleanup_ = cleanup;
     return true;
 }
 
-RemoveSelf* RemoveSelf::clone() const { return create(cleanup_); }
+RemoveSelf* RemoveSelf::clone() const {
+    return create(cleanup_);
+}
 
-void RemoveSelf::apply(Node* target) { target->removeFromParent(cleanup_); }
+void RemoveSelf::apply(Node* target) {
+    target->removeFromParent(cleanup_);
+}
 
-CallbackAction::~CallbackAction() { safeRelease(owner_); }
+CallbackAction::~CallbackAction() {
+    safeRelease(owner_);
+}
 
-void CallbackAction::setOwner(Ref* owner) { assignRetained(owner_, owner); }
+void CallbackAction::setOwner(Ref* owner) {
+    assignRetained(owner_, owner);
+}
 
 namespace {
 
 // A callback that cannot be called is kept as one that does nothing.
 template <typename Function>
 Function checked(Function function, const char* action) {
-    if (!function) logError(kLogTag, "%s: created without a callback, it will do nothing", action);
+    if (!function)
+        logError(kLogTag, "%s: created without a callback, it will do nothing", action);
     return function;
 }
 
@@ -128,10 +182,13 @@ bool CallFunc::init(Function function, Ref* owner) {
     return true;
 }
 
-CallFunc* CallFunc::clone() const { return createAutoreleased<CallFunc>(Function(function_), owner_); }
+CallFunc* CallFunc::clone() const {
+    return createAutoreleased<CallFunc>(Function(function_), owner_);
+}
 
 void CallFunc::apply(Node*) {
-    if (function_) function_();
+    if (function_)
+        function_();
 }
 
 CallFuncN* CallFuncN::create(const Handler<void(Node*)>& handler) {
@@ -153,7 +210,8 @@ CallFuncN* CallFuncN::clone() const {
 }
 
 void CallFuncN::apply(Node* target) {
-    if (function_) function_(target);
+    if (function_)
+        function_(target);
 }
 
 CallFuncND* CallFuncND::create(const Handler<void(Node*, void*)>& handler, void* data) {
@@ -178,7 +236,8 @@ CallFuncND* CallFuncND::clone() const {
 }
 
 void CallFuncND::apply(Node* target) {
-    if (function_) function_(target, data_);
+    if (function_)
+        function_(target, data_);
 }
 
 }  // namespace engine

@@ -12,103 +12,103 @@ namespace engine {
 // An instant action that applies its effect once per run, however often the
 // composites around it call update().
 class OneShotAction : public ActionInstant {
-public:
+  public:
     void startWithTarget(Node* target) override;
     void update(float t) final;
 
-protected:
+  protected:
     virtual void apply(Node* target) = 0;
 
-private:
+  private:
     bool applied_ = false;
 };
 
 class Place : public OneShotAction {
-public:
+  public:
     static Place* create(const Point& position);
     bool init(const Point& position);
     Place* clone() const override;
 
-protected:
+  protected:
     void apply(Node* target) override;
 
-private:
+  private:
     Point position_;
 };
 
 class Show : public OneShotAction {
-public:
+  public:
     static Show* create();
     bool init() { return true; }
     Show* clone() const override;
     FiniteTimeAction* reverse() const override;
 
-protected:
+  protected:
     void apply(Node* target) override;
 };
 
 class Hide : public OneShotAction {
-public:
+  public:
     static Hide* create();
     bool init() { return true; }
     Hide* clone() const override;
     FiniteTimeAction* reverse() const override;
 
-protected:
+  protected:
     void apply(Node* target) override;
 };
 
 class ToggleVisibility : public OneShotAction {
-public:
+  public:
     static ToggleVisibility* create();
     bool init() { return true; }
     ToggleVisibility* clone() const override;
     ToggleVisibility* reverse() const override { return clone(); }
 
-protected:
+  protected:
     void apply(Node* target) override;
 };
 
 // Acts on targets that are Flippable and leaves other nodes alone.
 class FlipX : public OneShotAction {
-public:
+  public:
     static FlipX* create(bool flip);
     bool init(bool flip);
     FlipX* clone() const override;
     FlipX* reverse() const override;
 
-protected:
+  protected:
     void apply(Node* target) override;
 
-private:
+  private:
     bool flip_ = false;
 };
 
 class FlipY : public OneShotAction {
-public:
+  public:
     static FlipY* create(bool flip);
     bool init(bool flip);
     FlipY* clone() const override;
     FlipY* reverse() const override;
 
-protected:
+  protected:
     void apply(Node* target) override;
 
-private:
+  private:
     bool flip_ = false;
 };
 
 // Takes the target out of its parent, which may destroy it.
 class RemoveSelf : public OneShotAction {
-public:
+  public:
     static RemoveSelf* create(bool cleanup = true);
     bool init(bool cleanup);
     RemoveSelf* clone() const override;
 
-protected:
+  protected:
     void apply(Node* target) override;
 
-private:
+  private:
     bool cleanup_ = true;
 };
 
@@ -116,15 +116,16 @@ private:
 // function of a Ref, that object is retained for as long as the action exists, so
 // it cannot be destroyed before the call.
 class CallbackAction : public OneShotAction {
-public:
+  public:
     ~CallbackAction() override;
 
-protected:
+  protected:
     // Retains the object a member-function callback is called on, when it is a Ref.
-    template <typename Action, typename T>
-    static Action* withOwner(Action* action, T* object) {
+    template <typename Callback, typename T>
+    static Callback* withOwner(Callback* action, T* object) {
         if constexpr (std::is_base_of_v<Ref, T>) {
-            if (action) action->setOwner(object);
+            if (action)
+                action->setOwner(object);
         }
         return action;
     }
@@ -133,7 +134,7 @@ protected:
 };
 
 class CallFunc : public CallbackAction {
-public:
+  public:
     using Function = std::function<void()>;
 
     template <typename T, typename U>
@@ -147,16 +148,16 @@ public:
     // Calls are kept when a sequence around them is reversed.
     CallFunc* reverse() const override { return clone(); }
 
-protected:
+  protected:
     void apply(Node* target) override;
 
-private:
+  private:
     Function function_;
 };
 
 // Its callback receives the target.
 class CallFuncN : public CallbackAction {
-public:
+  public:
     using Function = std::function<void(Node*)>;
 
     template <typename T, typename U>
@@ -169,16 +170,16 @@ public:
     CallFuncN* clone() const override;
     CallFuncN* reverse() const override { return clone(); }
 
-protected:
+  protected:
     void apply(Node* target) override;
 
-private:
+  private:
     Function function_;
 };
 
 // Its callback receives the target and the data given at creation.
 class CallFuncND : public CallbackAction {
-public:
+  public:
     using Function = std::function<void(Node*, void*)>;
 
     template <typename T, typename U>
@@ -191,10 +192,10 @@ public:
     CallFuncND* clone() const override;
     CallFuncND* reverse() const override { return clone(); }
 
-protected:
+  protected:
     void apply(Node* target) override;
 
-private:
+  private:
     Function function_;
     void* data_ = nullptr;
 };

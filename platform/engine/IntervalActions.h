@@ -12,23 +12,23 @@ namespace engine {
 // other code moved the target by since its last frame, so concurrent moves add up
 // instead of overriding each other.
 class AdditiveMove : public ActionInterval {
-public:
+  public:
     void startWithTarget(Node* target) override;
 
-protected:
+  protected:
     // Puts the target at `position` (relative to where it was at the start) plus
     // everything other code has moved it by meanwhile.
     void placeTarget(const Point& position);
 
     Point start_;
 
-private:
+  private:
     Point previous_;
     Point drift_;
 };
 
 class MoveBy : public AdditiveMove {
-public:
+  public:
     static MoveBy* create(float duration, const Point& delta);
     bool init(float duration, const Point& delta);
     void startWithTarget(Node* target) override;
@@ -36,27 +36,27 @@ public:
     MoveBy* clone() const override;
     MoveBy* reverse() const override;
 
-protected:
+  protected:
     Point delta_;
     Point end_;
 };
 
 // Ends exactly on the position unless other actions moved the target meanwhile.
 class MoveTo : public MoveBy {
-public:
+  public:
     static MoveTo* create(float duration, const Point& position);
     bool init(float duration, const Point& position);
     void startWithTarget(Node* target) override;
     MoveTo* clone() const override;
     MoveBy* reverse() const override { return nullptr; }
 
-private:
+  private:
     Point position_;
 };
 
 // Hops along the way: each of `jumps` hops rises `height` above the straight line.
 class JumpBy : public AdditiveMove {
-public:
+  public:
     static JumpBy* create(float duration, const Point& delta, float height, int jumps);
     bool init(float duration, const Point& delta, float height, int jumps);
     void startWithTarget(Node* target) override;
@@ -64,7 +64,7 @@ public:
     JumpBy* clone() const override;
     JumpBy* reverse() const override;
 
-protected:
+  protected:
     Point delta_;
     Point end_;
     float height_ = 0;
@@ -72,14 +72,14 @@ protected:
 };
 
 class JumpTo : public JumpBy {
-public:
+  public:
     static JumpTo* create(float duration, const Point& position, float height, int jumps);
     bool init(float duration, const Point& position, float height, int jumps);
     void startWithTarget(Node* target) override;
     JumpTo* clone() const override;
     JumpBy* reverse() const override { return nullptr; }
 
-private:
+  private:
     Point position_;
 };
 
@@ -91,7 +91,7 @@ struct BezierConfig {
 
 // Follows a cubic Bezier curve whose points are relative to the start position.
 class BezierBy : public AdditiveMove {
-public:
+  public:
     static BezierBy* create(float duration, const BezierConfig& config);
     bool init(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
@@ -99,7 +99,7 @@ public:
     BezierBy* clone() const override;
     BezierBy* reverse() const override;
 
-protected:
+  protected:
     // The curve relative to the start position.
     BezierConfig curve_;
     Point end_;
@@ -107,19 +107,19 @@ protected:
 
 // Its points are absolute positions.
 class BezierTo : public BezierBy {
-public:
+  public:
     static BezierTo* create(float duration, const BezierConfig& config);
     bool init(float duration, const BezierConfig& config);
     void startWithTarget(Node* target) override;
     BezierTo* clone() const override;
     BezierBy* reverse() const override { return nullptr; }
 
-private:
+  private:
     BezierConfig config_;
 };
 
 class ScaleTo : public ActionInterval {
-public:
+  public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     bool init(float duration, float scaleX, float scaleY);
@@ -127,7 +127,7 @@ public:
     void update(float t) override;
     ScaleTo* clone() const override;
 
-protected:
+  protected:
     // The scales to reach, or for ScaleBy the factors.
     float scaleX_ = 1;
     float scaleY_ = 1;
@@ -139,7 +139,7 @@ protected:
 
 // Multiplies the scales the target has at the start.
 class ScaleBy : public ScaleTo {
-public:
+  public:
     static ScaleBy* create(float duration, float factor);
     static ScaleBy* create(float duration, float factorX, float factorY);
     void startWithTarget(Node* target) override;
@@ -150,21 +150,21 @@ public:
 
 // Turns the shorter way round to the angle, in degrees.
 class RotateTo : public ActionInterval {
-public:
+  public:
     static RotateTo* create(float duration, float degrees);
     bool init(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     RotateTo* clone() const override;
 
-private:
+  private:
     float degrees_ = 0;
     float start_ = 0;
     float delta_ = 0;
 };
 
 class RotateBy : public ActionInterval {
-public:
+  public:
     static RotateBy* create(float duration, float degrees);
     bool init(float duration, float degrees);
     void startWithTarget(Node* target) override;
@@ -172,27 +172,27 @@ public:
     RotateBy* clone() const override;
     RotateBy* reverse() const override;
 
-private:
+  private:
     float degrees_ = 0;
     float start_ = 0;
 };
 
 // Changes the opacity from the one the target has at the start.
 class FadeTo : public ActionInterval {
-public:
+  public:
     static FadeTo* create(float duration, std::uint8_t opacity);
     bool init(float duration, std::uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     FadeTo* clone() const override;
 
-private:
+  private:
     std::uint8_t opacity_ = 255;
     std::uint8_t start_ = 255;
 };
 
 class FadeIn : public FadeTo {
-public:
+  public:
     static FadeIn* create(float duration);
     bool init(float duration) { return FadeTo::init(duration, 255); }
     FadeIn* clone() const override;
@@ -200,7 +200,7 @@ public:
 };
 
 class FadeOut : public FadeTo {
-public:
+  public:
     static FadeOut* create(float duration);
     bool init(float duration) { return FadeTo::init(duration, 0); }
     FadeOut* clone() const override;
@@ -209,21 +209,21 @@ public:
 
 // Changes the colour from the one the target has at the start.
 class TintTo : public ActionInterval {
-public:
+  public:
     static TintTo* create(float duration, std::uint8_t r, std::uint8_t g, std::uint8_t b);
     bool init(float duration, const Color3B& color);
     void startWithTarget(Node* target) override;
     void update(float t) override;
     TintTo* clone() const override;
 
-private:
+  private:
     Color3B color_;
     Color3B start_;
 };
 
 // Hides and shows the target `times` times, then gives it back the visibility it had.
 class Blink : public ActionInterval {
-public:
+  public:
     static Blink* create(float duration, unsigned int times);
     bool init(float duration, unsigned int times);
     void startWithTarget(Node* target) override;
@@ -232,14 +232,14 @@ public:
     Blink* clone() const override;
     Blink* reverse() const override { return clone(); }
 
-private:
+  private:
     unsigned int times_ = 1;
     bool originalVisible_ = true;
 };
 
 // Does nothing for a while; sequences use it to wait.
 class DelayTime : public ActionInterval {
-public:
+  public:
     static DelayTime* create(float duration);
     bool init(float duration);
     DelayTime* clone() const override;

@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/KeypadDispatcher.h"
+#include "engine/Renderer.h"
 #include "engine/TouchDispatcher.h"
 
 namespace engine {
@@ -107,6 +108,25 @@ void Layer::setKeypadEnabled(bool enabled) {
     } else {
         keypadDispatcher().removeDelegate(this);
     }
+}
+
+void Layer::setClippingRect(const Rect& rect) {
+    clippingRect_ = rect;
+    clippingEnabled_ = true;
+}
+
+void Layer::visit(Renderer& renderer) {
+    if (!clippingEnabled_) {
+        Node::visit(renderer);
+        return;
+    }
+    if (!isVisible()) return;
+    renderer.pushMatrix();
+    renderer.multiplyMatrix(nodeToParentTransform());
+    renderer.pushScissor(clippingRect_);
+    visitContent(renderer);
+    renderer.popScissor();
+    renderer.popMatrix();
 }
 
 }  // namespace engine

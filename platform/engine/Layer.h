@@ -37,6 +37,13 @@ class Layer : public Node,
     void setKeypadEnabled(bool enabled);
     bool isKeypadEnabled() const { return keypadEnabled_; }
 
+    // Clips this layer and its children to a rectangle in the layer's own space.
+    void setClippingRect(const Rect& rect);
+    void setClippingEnabled(bool enabled) { clippingEnabled_ = enabled; }
+    bool isClippingEnabled() const { return clippingEnabled_; }
+    const Rect& getClippingRect() const { return clippingRect_; }
+    void visit(Renderer& renderer) override;
+
   private:
     void unregisterTouches();
     void reregisterTouches();
@@ -46,6 +53,8 @@ class Layer : public Node,
     int touchPriority_ = 0;
     bool swallowsTouches_ = true;
     bool keypadEnabled_ = false;
+    bool clippingEnabled_ = false;
+    Rect clippingRect_;
 };
 
 }  // namespace engine

@@ -11,10 +11,9 @@ namespace engine {
 namespace {
 
 Point bezierAt(const BezierConfig& curve, float t) {
-    return {cubicBezierTiming(t, 0, curve.controlPoint1.x, curve.controlPoint2.x,
-                              curve.endPosition.x),
-            cubicBezierTiming(t, 0, curve.controlPoint1.y, curve.controlPoint2.y,
-                              curve.endPosition.y)};
+    return {
+        cubicBezierTiming(t, 0, curve.controlPoint1.x, curve.controlPoint2.x, curve.endPosition.x),
+        cubicBezierTiming(t, 0, curve.controlPoint1.y, curve.controlPoint2.y, curve.endPosition.y)};
 }
 
 }  // namespace
@@ -27,7 +26,8 @@ void AdditiveMove::startWithTarget(Node* target) {
 }
 
 void AdditiveMove::placeTarget(const Point& position) {
-    if (!target_) return;
+    if (!target_)
+        return;
     drift_ += target_->getPosition() - previous_;
     previous_ = position + drift_;
     target_->setPosition(previous_);
@@ -48,11 +48,17 @@ void MoveBy::startWithTarget(Node* target) {
     end_ = start_ + delta_;
 }
 
-void MoveBy::update(float t) { placeTarget(t == 1 ? end_ : start_ + delta_ * t); }
+void MoveBy::update(float t) {
+    placeTarget(t == 1 ? end_ : start_ + delta_ * t);
+}
 
-MoveBy* MoveBy::clone() const { return create(duration_, delta_); }
+MoveBy* MoveBy::clone() const {
+    return create(duration_, delta_);
+}
 
-MoveBy* MoveBy::reverse() const { return create(duration_, -delta_); }
+MoveBy* MoveBy::reverse() const {
+    return create(duration_, -delta_);
+}
 
 MoveTo* MoveTo::create(float duration, const Point& position) {
     return createAutoreleased<MoveTo>(duration, position);
@@ -70,7 +76,9 @@ void MoveTo::startWithTarget(Node* target) {
     end_ = position_;
 }
 
-MoveTo* MoveTo::clone() const { return create(duration_, position_); }
+MoveTo* MoveTo::clone() const {
+    return create(duration_, position_);
+}
 
 JumpBy* JumpBy::create(float duration, const Point& delta, float height, int jumps) {
     return createAutoreleased<JumpBy>(duration, delta, height, jumps);
@@ -103,9 +111,13 @@ void JumpBy::update(float t) {
     placeTarget(start_ + delta_ * t + Point(0, rise));
 }
 
-JumpBy* JumpBy::clone() const { return create(duration_, delta_, height_, jumps_); }
+JumpBy* JumpBy::clone() const {
+    return create(duration_, delta_, height_, jumps_);
+}
 
-JumpBy* JumpBy::reverse() const { return create(duration_, -delta_, height_, jumps_); }
+JumpBy* JumpBy::reverse() const {
+    return create(duration_, -delta_, height_, jumps_);
+}
 
 JumpTo* JumpTo::create(float duration, const Point& position, float height, int jumps) {
     return createAutoreleased<JumpTo>(duration, position, height, jumps);
@@ -123,7 +135,9 @@ void JumpTo::startWithTarget(Node* target) {
     end_ = position_;
 }
 
-JumpTo* JumpTo::clone() const { return create(duration_, position_, height_, jumps_); }
+JumpTo* JumpTo::clone() const {
+    return create(duration_, position_, height_, jumps_);
+}
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
     return createAutoreleased<BezierBy>(duration, config);
@@ -140,9 +154,13 @@ void BezierBy::startWithTarget(Node* target) {
     end_ = start_ + curve_.endPosition;
 }
 
-void BezierBy::update(float t) { placeTarget(t == 1 ? end_ : start_ + bezierAt(curve_, t)); }
+void BezierBy::update(float t) {
+    placeTarget(t == 1 ? end_ : start_ + bezierAt(curve_, t));
+}
 
-BezierBy* BezierBy::clone() const { return create(duration_, curve_); }
+BezierBy* BezierBy::clone() const {
+    return create(duration_, curve_);
+}
 
 BezierBy* BezierBy::reverse() const {
     // The same curve walked from its end back to its start.
@@ -167,6 +185,8 @@ void BezierTo::startWithTarget(Node* target) {
     end_ = config_.endPosition;
 }
 
-BezierTo* BezierTo::clone() const { return create(duration_, config_); }
+BezierTo* BezierTo::clone() const {
+    return create(duration_, config_);
+}
 
 }  // namespace engine

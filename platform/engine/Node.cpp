@@ -6,6 +6,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
@@ -248,6 +249,25 @@ Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
 Rect Node::boundingBox() const {
     return nodeToParentTransform().apply(Rect(Point(), contentSize_));
 }
+
+// --- drawing ---
+
+void Node::visit(Renderer& renderer) {
+    if (!visible_) return;
+    renderer.pushMatrix();
+    renderer.multiplyMatrix(nodeToParentTransform());
+    visitContent(renderer);
+    renderer.popMatrix();
+}
+
+void Node::visitContent(Renderer& renderer) {
+    std::size_t i = 0;
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer);
+    draw(renderer);
+    for (; i < children_.size(); ++i) children_[i]->visit(renderer);
+}
+
+void Node::draw(Renderer&) {}
 
 // --- lifecycle ---
 

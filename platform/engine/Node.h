@@ -15,6 +15,7 @@ namespace engine {
 
 class Action;
 class ActionManager;
+class Renderer;
 class Scheduler;
 class Touch;
 
@@ -113,6 +114,12 @@ class Node : public Ref {
     // The content rectangle in the parent's coordinates.
     Rect boundingBox() const;
 
+    // --- drawing ---
+    // Draws this node and its children: children with negative z-order below it.
+    virtual void visit(Renderer& renderer);
+    // Draws this node's own content in its node space.
+    virtual void draw(Renderer& renderer);
+
     // --- lifecycle: the running scene calls these down the tree ---
     virtual void onEnter();
     virtual void onEnterTransitionDidFinish();
@@ -180,6 +187,8 @@ class Node : public Ref {
     void unscheduleHandler(const Handler<void(float)>& handler);
     bool isHandlerScheduled(const Handler<void(float)>& handler) const;
     void markTransformDirty() { transformDirty_ = true; }
+    // The body of visit() once the node's transform is on the renderer's stack.
+    void visitContent(Renderer& renderer);
 
   private:
     void insertChild(Node* child, int zOrder);

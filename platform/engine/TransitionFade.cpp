@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Director.h"
+#include "engine/Renderer.h"
 #include "engine/Scheduler.h"
 #include "engine/TouchDispatcher.h"
 
@@ -74,6 +75,20 @@ void TransitionFade::onExit() {
 void TransitionFade::cleanup() {
     Scene::cleanup();
     outScene_->cleanup();
+}
+
+void TransitionFade::visit(Renderer& renderer) {
+    getVisibleScene()->visit(renderer);
+    std::uint8_t opacity = getFadeOpacity();
+    if (opacity == 0) return;
+    Size size = Director::getInstance().getWinSize();
+    Color4B color(fadeColor_, opacity);
+    Quad veil;
+    veil.bottomLeft = {Point(0, 0), color};
+    veil.bottomRight = {Point(size.width, 0), color};
+    veil.topLeft = {Point(0, size.height), color};
+    veil.topRight = {Point(size.width, size.height), color};
+    renderer.drawQuads(nullptr, &veil, 1, BlendFunc::straightAlpha());
 }
 
 std::uint8_t TransitionFade::getFadeOpacity() const {

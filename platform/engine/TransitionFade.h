@@ -21,6 +21,8 @@ class TransitionFade : public Scene {
     void onExit() override;
     void cleanup() override;
     void update(float dt) override;
+    // The visible scene under a full-screen veil of the fade colour.
+    void visit(Renderer& renderer) override;
 
     Scene* getInScene() const { return inScene_; }
     Scene* getOutScene() const { return outScene_; }

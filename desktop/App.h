@@ -1,0 +1,20 @@
+#pragma once
+
+namespace desktop {
+
+class ScriptWorld;
+
+// The game as the desktop host sees it.
+class App {
+  public:
+    virtual ~App() = default;
+
+    // Runs the first scene; false when the game cannot start.
+    virtual bool start() = 0;
+    // The window was minimised, or restored.
+    virtual void onBackground() = 0;
+    virtual void onForeground() = 0;
+    virtual ScriptWorld& scriptWorld() = 0;
+};
+
+}  // namespace desktop

@@ -1,0 +1,122 @@
+#include "DesktopRun.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <system_error>
+
+#include "App.h"
+#include "DesktopPaths.h"
+#include "EngineInput.h"
+#include "EngineScriptTarget.h"
+#include "GLSurface.h"
+#include "HeadlessLoop.h"
+#include "Options.h"
+#include "ScriptRunner.h"
+#include "ScriptWorld.h"
+#include "TraceHooks.h"
+#include "ViewFit.h"
+#include "WindowLoop.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/Trace.h"
+
+namespace desktop {
+
+namespace {
+
+constexpr const char* kTag = "snowpaw";
+
+// Headless runs start their manual clock here, so runs repeat exactly.
+constexpr std::int64_t kHeadlessLaunchMs = 0;
+
+bool prepareFiles(const Options& options) {
+    if (!applyDesktopPaths(resolveDesktopPaths(options.dataDir, processEnvironment())))
+        return false;
+    engine::FileUtils::getInstance().setAssetRoot(options.assetsDir.empty() ? defaultAssetRoot()
+                                                                            : options.assetsDir);
+    if (options.scriptFile.empty())
+        return true;
+    std::error_code error;
+    std::filesystem::create_directories(options.shotsDir, error);
+    if (error) {
+        engine::logError(kTag, "shots folder %s: %s", options.shotsDir.c_str(),
+                         error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+// Everything a started engine holds is let go while the GL context still exists.
+void shutDownEngine() {
+    engine::Director& director = engine::Director::getInstance();
+    director.end();
+    director.mainLoop(0);
+    director.setRenderer(nullptr);
+}
+
+}  // namespace
+
+int runDesktop(const Options& options, App& app) {
+    std::optional<Script> script;
+    if (!options.scriptFile.empty()) {
+        ScriptResult loaded = loadScriptFile(options.scriptFile);
+        if (!loaded.ok()) {
+            std::fprintf(stderr, "%s\n", loaded.error.c_str());
+            return kExitBadInput;
+        }
+        script = std::move(loaded.script);
+    }
+
+    installTracingLogSink();
+    if (options.headless)
+        engine::Clock::useManualTime(kHeadlessLaunchMs);
+    const std::int64_t launchMs = engine::Clock::millisecond();
+    engine::Trace::setLaunchTime(launchMs);
+    if (!options.traceFile.empty() && !engine::Trace::open(options.traceFile))
+        return kExitBadInput;
+    if (!prepareFiles(options))
+        return kExitCannotRun;
+
+    std::unique_ptr<GLSurface> surface = GLSurface::create("Snowpaw", options.width, options.height,
+                                                           options.headless, !options.headless);
+    if (!surface)
+        return kExitCannotRun;
+    engine::Renderer renderer;
+    if (!renderer.init())
+        return kExitCannotRun;
+    int frameWidth = 0;
+    int frameHeight = 0;
+    surface->drawableSize(frameWidth, frameHeight);
+    fitViewToFrame(frameWidth, frameHeight);
+    engine::Director& director = engine::Director::getInstance();
+    director.setRenderer(&renderer);
+    traceSceneEntries(app.scriptWorld());
+    if (!app.start()) {
+        engine::logError(kTag, "%s", "the game could not start");
+        shutDownEngine();
+        return kExitCannotRun;
+    }
+
+    EngineInput input(app);
+    EngineScriptTarget target(input, app.scriptWorld(), options.shotsDir);
+    std::optional<ScriptRunner> runner;
+    if (script)
+        runner.emplace(std::move(*script), target);
+    ScriptRunner* scriptRunner = runner ? &*runner : nullptr;
+    if (options.headless) {
+        runHeadlessLoop(scriptRunner, frameLimit(options), launchMs);
+    } else {
+        WindowLoop(*surface, input).run(scriptRunner, frameLimit(options));
+    }
+
+    shutDownEngine();
+    engine::Trace::close();
+    return runner && runner->expectationFailed() ? kExitExpectationFailed : kExitClean;
+}
+
+}  // namespace desktop

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace desktop {
+
+class App;
+struct Options;
+
+// Exit statuses of a run.
+constexpr int kExitClean = 0;
+constexpr int kExitExpectationFailed = 1;
+constexpr int kExitCannotRun = 1;
+constexpr int kExitBadInput = 2;
+
+// Sets up files, the trace, the GL surface and the engine, starts the app and
+// plays the run, windowed or headless; returns the exit status.
+int runDesktop(const Options& options, App& app);
+
+}  // namespace desktop

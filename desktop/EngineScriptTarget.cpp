@@ -1,0 +1,63 @@
+#include "EngineScriptTarget.h"
+
+#include "EngineInput.h"
+#include "FramePoint.h"
+#include "ScreenCapture.h"
+#include "ScriptWorld.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+namespace desktop {
+
+namespace {
+
+engine::Point toPixel(const engine::Point& design) {
+    return designToFramePixel(*engine::Director::getInstance().getView(), design);
+}
+
+}  // namespace
+
+void EngineScriptTarget::touchBegan(int id, const engine::Point& point) {
+    input_.touchBegan(id, toPixel(point));
+}
+
+void EngineScriptTarget::touchMoved(int id, const engine::Point& point) {
+    input_.touchMoved(id, toPixel(point));
+}
+
+void EngineScriptTarget::touchEnded(int id, const engine::Point& point) {
+    input_.touchEnded(id, toPixel(point));
+}
+
+void EngineScriptTarget::pressKey(engine::KeypadKey key) {
+    input_.pressKey(key);
+}
+
+void EngineScriptTarget::enterBackground() {
+    input_.enterBackground();
+}
+
+void EngineScriptTarget::enterForeground() {
+    input_.enterForeground();
+}
+
+bool EngineScriptTarget::saveShot(const std::string& name) {
+    std::string folder = shotsDir_;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return saveScreenshot(folder + name + ".png");
+}
+
+std::optional<engine::Point> EngineScriptTarget::findNodeCentre(const std::string& key) {
+    return world_.findNodeCentre(key);
+}
+
+std::optional<int> EngineScriptTarget::currentPage() {
+    return world_.currentPage();
+}
+
+void EngineScriptTarget::reportError(const std::string& message) {
+    engine::logError("snowpaw", "%s", message.c_str());
+}
+
+}  // namespace desktop

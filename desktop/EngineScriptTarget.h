@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "ScriptRunner.h"
+
+namespace desktop {
+
+class EngineInput;
+class ScriptWorld;
+
+// Plays script commands on the running engine: design points become frame
+// pixels for the view, shots go to the shots folder, problems to the log (and
+// so to stderr and the trace).
+class EngineScriptTarget : public ScriptTarget {
+  public:
+    EngineScriptTarget(EngineInput& input, ScriptWorld& world, std::string shotsDir)
+        : input_(input), world_(world), shotsDir_(std::move(shotsDir)) {}
+
+    void touchBegan(int id, const engine::Point& point) override;
+    void touchMoved(int id, const engine::Point& point) override;
+    void touchEnded(int id, const engine::Point& point) override;
+    void pressKey(engine::KeypadKey key) override;
+    void enterBackground() override;
+    void enterForeground() override;
+    bool saveShot(const std::string& name) override;
+    std::optional<engine::Point> findNodeCentre(const std::string& key) override;
+    std::optional<int> currentPage() override;
+    void reportError(const std::string& message) override;
+
+  private:
+    EngineInput& input_;
+    ScriptWorld& world_;
+    std::string shotsDir_;
+};
+
+}  // namespace desktop

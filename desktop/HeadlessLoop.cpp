@@ -1,0 +1,25 @@
+#include "HeadlessLoop.h"
+
+#include "FrameStep.h"
+#include "ScriptRunner.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+
+namespace desktop {
+
+void runHeadlessLoop(ScriptRunner* runner, std::optional<long> frameLimit, std::int64_t launchMs) {
+    engine::Director& director = engine::Director::getInstance();
+    for (long frame = 0; !director.isEnded(); ++frame) {
+        engine::Clock::setManualTime(launchMs + frameStartMs(frame));
+        if (runner) {
+            runner->beforeFrame();
+            if (runner->finished())
+                return;
+        }
+        if (frameLimit && frame >= *frameLimit)
+            return;
+        director.mainLoop(kFrameStep);
+    }
+}
+
+}  // namespace desktop

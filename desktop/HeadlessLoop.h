@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace desktop {
+
+class ScriptRunner;
+
+// Runs frames as fast as they can be drawn, with the engine's manual clock set
+// to launchMs + frameStartMs(n) at frame n, until the script has finished, the
+// frame limit is reached or the director has ended.
+void runHeadlessLoop(ScriptRunner* runner, std::optional<long> frameLimit, std::int64_t launchMs);
+
+}  // namespace desktop

@@ -1,0 +1,121 @@
+#include "Options.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+namespace desktop {
+
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+// A headless run with nothing to do still ends.
+constexpr double kDefaultHeadlessSeconds = 10;
+
+bool parseWholeNumber(const std::string& text, int& value) {
+    if (text.empty() || text.size() > 6)
+        return false;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    value = std::atoi(text.c_str());
+    return value > 0;
+}
+
+bool parseSeconds(const std::string& text, double& seconds) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    seconds = std::strtod(text.c_str(), &end);
+    return errno == 0 && *end == '\0' && std::isfinite(seconds) && seconds >= 0;
+}
+
+}  // namespace
+
+bool parseFrameSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos)
+        return false;
+    int w = 0;
+    int h = 0;
+    if (!parseWholeNumber(text.substr(0, x), w) || !parseWholeNumber(text.substr(x + 1), h))
+        return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+OptionsResult parseOptions(const std::vector<std::string>& arguments) {
+    OptionsResult result;
+    Options& o = result.options;
+    using Setter = std::function<bool(const std::string&)>;
+    const auto text = [](std::string& field) {
+        return [&field](const std::string& value) {
+            field = value;
+            return !value.empty();
+        };
+    };
+    const std::map<std::string, Setter> withValue = {
+        {"--script", text(o.scriptFile)},
+        {"--shots", text(o.shotsDir)},
+        {"--trace", text(o.traceFile)},
+        {"--data-dir", text(o.dataDir)},
+        {"--assets", text(o.assetsDir)},
+        {"--size", [&o](const std::string& v) { return parseFrameSize(v, o.width, o.height); }},
+        {"--seconds",
+         [&o](const std::string& v) {
+             double seconds = 0;
+             if (!parseSeconds(v, seconds))
+                 return false;
+             o.seconds = seconds;
+             return true;
+         }},
+    };
+    const std::map<std::string, bool*> flags = {
+        {"--headless", &o.headless},
+        {"--simulate-ads", &o.simulateAds},
+        {"--help", &o.helpRequested},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (auto flag = flags.find(name); flag != flags.end()) {
+            *flag->second = true;
+            continue;
+        }
+        auto option = withValue.find(name);
+        if (option == withValue.end()) {
+            result.error = "unknown option '" + name + "'";
+            return result;
+        }
+        if (i + 1 >= arguments.size()) {
+            result.error = name + " needs a value";
+            return result;
+        }
+        const std::string& value = arguments[++i];
+        if (!option->second(value)) {
+            result.error = "bad value '" + value + "' for " + name;
+            return result;
+        }
+    }
+    return result;
+}
+
+std::string usageText() {
+    return "usage: snowpaw [--headless] [--script FILE] [--shots DIR] [--size WxH]\n"
+           "               [--seconds N] [--trace FILE] [--data-dir DIR] [--assets DIR]\n"
+           "               [--simulate-ads]\n";
+}
+
+std::optional<long> frameLimit(const Options& options) {
+    if (options.seconds)
+        return std::lround(*options.seconds * kFramesPerSecond);
+    if (options.headless && options.scriptFile.empty())
+        return std::lround(kDefaultHeadlessSeconds * kFramesPerSecond);
+    return std::nullopt;
+}
+
+}  // namespace desktop

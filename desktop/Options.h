@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// What the command line asks of a run.
+struct Options {
+    bool headless = false;
+    std::string scriptFile;
+    std::string shotsDir = ".";
+    int width = 1363;
+    int height = 768;
+    // Game time after which the run stops.
+    std::optional<double> seconds;
+    std::string traceFile;
+    std::string dataDir;
+    std::string assetsDir;
+    bool simulateAds = false;
+    bool helpRequested = false;
+};
+
+struct OptionsResult {
+    Options options;
+    // Empty when the command line was understood.
+    std::string error;
+    bool ok() const { return error.empty(); }
+};
+
+// `arguments` excludes the program name.
+OptionsResult parseOptions(const std::vector<std::string>& arguments);
+
+std::string usageText();
+
+// "1024x768" with both parts positive whole numbers.
+bool parseFrameSize(const std::string& text, int& width, int& height);
+
+// Stops after this many 1/60 s frames, or runs without end (nullopt).
+std::optional<long> frameLimit(const Options& options);
+
+}  // namespace desktop

@@ -1,0 +1,197 @@
+#include "Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <sstream>
+
+namespace desktop {
+
+namespace {
+
+using Kind = ScriptCommand::Kind;
+
+struct Grammar {
+    Kind kind;
+    const char* arguments;  // for messages
+    std::size_t count;
+};
+
+const std::map<std::string, Grammar>& grammar() {
+    static const std::map<std::string, Grammar> commands = {
+        {"wait", {Kind::Wait, "SECONDS", 1}},
+        {"tap", {Kind::Tap, "X Y", 2}},
+        {"tap-key", {Kind::TapKey, "KEY", 1}},
+        {"drag", {Kind::Drag, "X1 Y1 X2 Y2 SECONDS", 5}},
+        {"drag-key", {Kind::DragKey, "KEY X2 Y2 SECONDS", 4}},
+        {"key", {Kind::Key, "back|menu", 1}},
+        {"background", {Kind::Background, "", 0}},
+        {"foreground", {Kind::Foreground, "", 0}},
+        {"shot", {Kind::Shot, "NAME", 1}},
+        {"expect-page", {Kind::ExpectPage, "N", 1}},
+        {"quit", {Kind::Quit, "", 0}},
+    };
+    return commands;
+}
+
+bool parseNumber(const std::string& text, double& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return !text.empty() && errno == 0 && *end == '\0' && std::isfinite(value);
+}
+
+bool parseInteger(const std::string& text, int& value) {
+    char* end = nullptr;
+    errno = 0;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || errno != 0 || *end != '\0' || parsed < std::numeric_limits<int>::min() ||
+        parsed > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+// Shot names become file names inside the shots folder, so they stay plain.
+bool isPlainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (char c : name) {
+        const bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                             (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> splitWords(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> words;
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
+// Fills the command from its arguments; returns what is wrong, or "".
+std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c) {
+    double numbers[5] = {};
+    const auto number = [&](std::size_t index, const char* what) -> std::string {
+        return parseNumber(args[index], numbers[index])
+                   ? ""
+                   : std::string("bad ") + what + " '" + args[index] + "'";
+    };
+    const auto duration = [&](std::size_t index) -> std::string {
+        std::string error = number(index, "seconds");
+        if (error.empty() && numbers[index] < 0)
+            error = "seconds must not be negative";
+        c.seconds = numbers[index];
+        return error;
+    };
+    std::string error;
+    switch (c.kind) {
+        case Kind::Wait:
+            return duration(0);
+        case Kind::Tap:
+            if (!(error = number(0, "x")).empty() || !(error = number(1, "y")).empty())
+                return error;
+            c.from = engine::Point(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
+            return "";
+        case Kind::Drag:
+            for (std::size_t i = 0; i < 4; ++i) {
+                if (!(error = number(i, i % 2 == 0 ? "x" : "y")).empty())
+                    return error;
+            }
+            c.from = engine::Point(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
+            c.to = engine::Point(static_cast<float>(numbers[2]), static_cast<float>(numbers[3]));
+            return duration(4);
+        case Kind::DragKey:
+            c.name = args[0];
+            if (!(error = number(1, "x")).empty() || !(error = number(2, "y")).empty())
+                return error;
+            c.to = engine::Point(static_cast<float>(numbers[1]), static_cast<float>(numbers[2]));
+            return duration(3);
+        case Kind::TapKey:
+            c.name = args[0];
+            return "";
+        case Kind::Key:
+            if (args[0] == "back")
+                c.key = engine::KeypadKey::Back;
+            else if (args[0] == "menu")
+                c.key = engine::KeypadKey::Menu;
+            else
+                return "unknown key '" + args[0] + "' (back or menu)";
+            return "";
+        case Kind::Shot:
+            if (!isPlainName(args[0]))
+                return "bad shot name '" + args[0] + "' (letters, digits, '-', '_', '.')";
+            c.name = args[0];
+            return "";
+        case Kind::ExpectPage:
+            return parseInteger(args[0], c.page) ? "" : "bad page number '" + args[0] + "'";
+        case Kind::Background:
+        case Kind::Foreground:
+        case Kind::Quit:
+            return "";
+    }
+    return "";
+}
+
+}  // namespace
+
+ScriptResult parseScript(const std::string& text, const std::string& file) {
+    ScriptResult result;
+    result.script.file = file;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        const std::size_t hash = line.find('#');
+        if (hash != std::string::npos)
+            line.erase(hash);
+        std::vector<std::string> words = splitWords(line);
+        if (words.empty())
+            continue;
+        const auto fail = [&](const std::string& what) {
+            result.error = "script " + file + ":" + std::to_string(lineNumber) + ": " + what;
+            result.script.commands.clear();
+            return result;
+        };
+        const auto entry = grammar().find(words[0]);
+        if (entry == grammar().end())
+            return fail("unknown command '" + words[0] + "'");
+        const Grammar& g = entry->second;
+        std::vector<std::string> args(words.begin() + 1, words.end());
+        if (args.size() != g.count) {
+            return fail(std::string("'") + words[0] + "' takes " +
+                        (g.count == 0 ? std::string("no arguments")
+                                      : std::string("arguments ") + g.arguments));
+        }
+        ScriptCommand command;
+        command.kind = g.kind;
+        command.line = lineNumber;
+        const std::string error = readArguments(args, command);
+        if (!error.empty())
+            return fail(error);
+        result.script.commands.push_back(command);
+    }
+    return result;
+}
+
+ScriptResult loadScriptFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        ScriptResult result;
+        result.script.file = path;
+        result.error = "script " + path + ": cannot be read";
+        return result;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parseScript(text.str(), path);
+}
+
+}  // namespace desktop

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "Script.h"
+
+namespace desktop {
+
+// What a script acts on. Points are in design coordinates (y up).
+class ScriptTarget {
+  public:
+    virtual ~ScriptTarget() = default;
+
+    virtual void touchBegan(int id, const engine::Point& point) = 0;
+    virtual void touchMoved(int id, const engine::Point& point) = 0;
+    virtual void touchEnded(int id, const engine::Point& point) = 0;
+    virtual void pressKey(engine::KeypadKey key) = 0;
+    virtual void enterBackground() = 0;
+    virtual void enterForeground() = 0;
+    // Saves the current frame as NAME.png; false when it could not be written.
+    virtual bool saveShot(const std::string& name) = 0;
+    virtual std::optional<engine::Point> findNodeCentre(const std::string& key) = 0;
+    virtual std::optional<int> currentPage() = 0;
+    // A script problem found while running (a missing key, a wrong page).
+    virtual void reportError(const std::string& message) = 0;
+};
+
+// Plays a script one frame at a time on the fixed 1/60 s step: call
+// beforeFrame() before every frame until finished(). A tap's end comes one
+// frame after its begin; a drag moves every frame and ends on its last one.
+class ScriptRunner {
+  public:
+    static constexpr int kTouchId = 0;
+
+    ScriptRunner(Script script, ScriptTarget& target);
+
+    void beforeFrame();
+    // Every command done, or `quit` reached.
+    bool finished() const;
+    bool expectationFailed() const { return expectationFailed_; }
+
+    // Whole frames a number of seconds takes (at least `minimum`).
+    static long framesFor(double seconds, long minimum = 0);
+
+  private:
+    struct Gesture {
+        engine::Point from;
+        engine::Point to;
+        long startFrame = 0;
+        long frames = 1;  // begin to end
+        bool moves = false;
+    };
+
+    void execute(const ScriptCommand& command);
+    void startGesture(const engine::Point& from, const engine::Point& to, long frames, bool moves);
+    void stepGesture();
+    std::string where(const ScriptCommand& command) const;
+
+    Script script_;
+    ScriptTarget& target_;
+    std::size_t next_ = 0;
+    long frame_ = 0;
+    long resumeFrame_ = 0;
+    std::optional<Gesture> gesture_;
+    bool quit_ = false;
+    bool expectationFailed_ = false;
+};
+
+}  // namespace desktop

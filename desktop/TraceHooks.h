@@ -1,0 +1,14 @@
+#pragma once
+
+namespace desktop {
+
+class ScriptWorld;
+
+// Log lines go to stderr; error lines also become {"ev":"error","what":...}
+// trace events.
+void installTracingLogSink();
+
+// Every scene with a page number leaves {"ev":"scene","page":N} as it enters.
+void traceSceneEntries(ScriptWorld& world);
+
+}  // namespace desktop

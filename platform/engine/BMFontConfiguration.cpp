@@ -1,0 +1,185 @@
+#include "engine/BMFontConfiguration.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// The tag of a line and its key=value fields; values may be quoted.
+struct FntLine {
+    std::string tag;
+    std::map<std::string, std::string> fields;
+
+    bool has(const char* key) const { return fields.count(key) != 0; }
+
+    long number(const char* key, long fallback = 0) const {
+        auto found = fields.find(key);
+        if (found == fields.end())
+            return fallback;
+        const char* text = found->second.c_str();
+        char* end = nullptr;
+        errno = 0;
+        const long value = std::strtol(text, &end, 10);
+        return (end == text || errno != 0) ? fallback : value;
+    }
+
+    std::string text(const char* key) const {
+        auto found = fields.find(key);
+        return found == fields.end() ? std::string() : found->second;
+    }
+};
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+FntLine parseLine(const std::string& line) {
+    FntLine parsed;
+    std::size_t i = 0;
+    const std::size_t size = line.size();
+    auto skipBlanks = [&] {
+        while (i < size && isBlank(line[i]))
+            ++i;
+    };
+    skipBlanks();
+    while (i < size && !isBlank(line[i]))
+        parsed.tag.push_back(line[i++]);
+    while (true) {
+        skipBlanks();
+        if (i >= size)
+            break;
+        std::string key;
+        while (i < size && line[i] != '=' && !isBlank(line[i]))
+            key.push_back(line[i++]);
+        std::string value;
+        if (i < size && line[i] == '=') {
+            ++i;
+            if (i < size && line[i] == '"') {
+                ++i;
+                while (i < size && line[i] != '"')
+                    value.push_back(line[i++]);
+                ++i;
+            } else {
+                while (i < size && !isBlank(line[i]))
+                    value.push_back(line[i++]);
+            }
+        }
+        if (!key.empty())
+            parsed.fields[key] = value;
+    }
+    return parsed;
+}
+
+std::map<std::string, BMFontConfiguration*>& cache() {
+    static std::map<std::string, BMFontConfiguration*> configurations;
+    return configurations;
+}
+
+}  // namespace
+
+BMFontConfiguration* BMFontConfiguration::forFile(const std::string& fntFile) {
+    const std::string path = FileUtils::getInstance().fullPathForFilename(fntFile);
+    if (path.empty()) {
+        logError(kLogTag, "%s: no font file %s", "BMFontConfiguration::forFile", fntFile.c_str());
+        return nullptr;
+    }
+    auto& configurations = cache();
+    auto found = configurations.find(path);
+    if (found != configurations.end())
+        return found->second;
+
+    const std::string contents = FileUtils::getInstance().getStringFromFile(path);
+    auto* configuration = new BMFontConfiguration();
+    if (!configuration->init(contents, std::filesystem::path(path).parent_path().string())) {
+        logError(kLogTag, "%s: not a usable bitmap font: %s", "BMFontConfiguration::forFile",
+                 path.c_str());
+        configuration->release();
+        return nullptr;
+    }
+    static bool purgerRegistered = false;
+    if (!purgerRegistered) {
+        Director::getInstance().addCachePurger(&BMFontConfiguration::purgeCache);
+        purgerRegistered = true;
+    }
+    configurations.emplace(path, configuration);
+    return configuration;
+}
+
+void BMFontConfiguration::purgeCache() {
+    auto& configurations = cache();
+    for (auto& entry : configurations)
+        entry.second->release();
+    configurations.clear();
+}
+
+bool BMFontConfiguration::init(const std::string& contents, const std::string& folder) {
+    bool hasCommon = false;
+    std::istringstream lines(contents);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const FntLine parsed = parseLine(line);
+        if (parsed.tag == "common") {
+            hasCommon = true;
+            lineHeight_ = static_cast<float>(parsed.number("lineHeight"));
+            base_ = static_cast<float>(parsed.number("base"));
+            pageSize_ = Size(static_cast<float>(parsed.number("scaleW")),
+                             static_cast<float>(parsed.number("scaleH")));
+        } else if (parsed.tag == "page") {
+            const std::string file = parsed.text("file");
+            if (!parsed.has("id") || file.empty())
+                continue;
+            const std::filesystem::path pagePath(file);
+            pages_[static_cast<int>(parsed.number("id"))] =
+                pagePath.is_absolute() ? file : (std::filesystem::path(folder) / pagePath).string();
+        } else if (parsed.tag == "char") {
+            if (!parsed.has("id"))
+                continue;
+            BMFontGlyph glyph;
+            glyph.rect =
+                Rect(static_cast<float>(parsed.number("x")), static_cast<float>(parsed.number("y")),
+                     static_cast<float>(parsed.number("width")),
+                     static_cast<float>(parsed.number("height")));
+            glyph.xOffset = static_cast<float>(parsed.number("xoffset"));
+            glyph.yOffset = static_cast<float>(parsed.number("yoffset"));
+            glyph.xAdvance = static_cast<float>(parsed.number("xadvance"));
+            glyph.page = static_cast<int>(parsed.number("page"));
+            glyphs_[static_cast<char32_t>(parsed.number("id"))] = glyph;
+        } else if (parsed.tag == "kerning") {
+            const auto first = static_cast<char32_t>(parsed.number("first"));
+            const auto second = static_cast<char32_t>(parsed.number("second"));
+            kernings_[pairKey(first, second)] = static_cast<float>(parsed.number("amount"));
+        }
+    }
+    if (!hasCommon || lineHeight_ <= 0) {
+        logError(kLogTag, "%s: %s", "BMFontConfiguration::init",
+                 "no common line with a line height");
+        return false;
+    }
+    if (pages_.empty()) {
+        logError(kLogTag, "%s: %s", "BMFontConfiguration::init", "no page image");
+        return false;
+    }
+    return true;
+}
+
+const BMFontGlyph* BMFontConfiguration::glyph(char32_t id) const {
+    auto found = glyphs_.find(id);
+    return found == glyphs_.end() ? nullptr : &found->second;
+}
+
+float BMFontConfiguration::kerning(char32_t first, char32_t second) const {
+    if (kernings_.empty())
+        return 0;
+    auto found = kernings_.find(pairKey(first, second));
+    return found == kernings_.end() ? 0 : found->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "HeadlessGL.h"
+
+#include <cmath>
+
+#include "FramePoint.h"
+#include "GLSurface.h"
+#include "ScreenCapture.h"
+#include "engine/Director.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+#include "engine/View.h"
+
+namespace testsupport {
+
+namespace {
+constexpr float kDesignWidth = 1363;
+constexpr float kDesignHeight = 768;
+constexpr float kFrameStep = 1.0f / 60;
+}  // namespace
+
+HeadlessGL* HeadlessGL::get() {
+    static HeadlessGL* instance = [] {
+        std::unique_ptr<HeadlessGL> gl(new HeadlessGL());
+        gl->surface_ = desktop::GLSurface::create("snowpaw-tests", kDefaultFrameWidth,
+                                                  kDefaultFrameHeight, true, false);
+        if (!gl->surface_)
+            return static_cast<HeadlessGL*>(nullptr);
+        gl->renderer_ = std::make_unique<engine::Renderer>();
+        if (!gl->renderer_->init()) {
+            engine::logError(engine::kLogTag, "%s: %s", "HeadlessGL::get",
+                             "the renderer cannot start");
+            return static_cast<HeadlessGL*>(nullptr);
+        }
+        // Lives to the end of the process, like the director that points at it.
+        return gl.release();
+    }();
+    return instance;
+}
+
+bool HeadlessGL::attach(int frameWidth, int frameHeight) {
+    int width = 0;
+    int height = 0;
+    surface_->drawableSize(width, height);
+    if ((width != frameWidth || height != frameHeight) &&
+        !surface_->setSize(frameWidth, frameHeight))
+        return false;
+    if (!surface_->makeCurrent())
+        return false;
+    engine::Director& director = engine::Director::getInstance();
+    director.getView()->setFrameSize(static_cast<float>(frameWidth),
+                                     static_cast<float>(frameHeight));
+    director.getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
+                                                engine::ResolutionPolicy::NoBorder);
+    director.setRenderer(renderer_.get());
+    return true;
+}
+
+engine::Image* HeadlessGL::renderFrame() {
+    engine::Director& director = engine::Director::getInstance();
+    director.setRenderer(renderer_.get());
+    director.mainLoop(kFrameStep);
+    return readFrame();
+}
+
+engine::Image* HeadlessGL::readFrame() {
+    const engine::Size frame = engine::Director::getInstance().getView()->getFrameSize();
+    return desktop::captureScreen(*renderer_, static_cast<int>(frame.width),
+                                  static_cast<int>(frame.height));
+}
+
+engine::Color4B probe(const engine::Image* frame, float x, float y) {
+    if (!frame)
+        return engine::Color4B(0, 0, 0, 0);
+    const engine::Point pixel = desktop::designToFramePixel(
+        *engine::Director::getInstance().getView(), engine::Point(x, y));
+    const int column = static_cast<int>(std::floor(pixel.x));
+    const int row = static_cast<int>(std::floor(pixel.y));
+    if (column < 0 || row < 0 || column >= frame->getWidth() || row >= frame->getHeight())
+        return engine::Color4B(0, 0, 0, 0);
+    return frame->getPixel(column, row);
+}
+
+engine::Color4B probe(const engine::Image* frame, const engine::Point& designPoint) {
+    return probe(frame, designPoint.x, designPoint.y);
+}
+
+void HeadlessGLTest::SetUp() {
+    engine::Director::getInstance().reset();
+    gl_ = HeadlessGL::get();
+    if (!gl_ || !gl_->attach())
+        GTEST_SKIP() << "no headless GL ES 3 context on this machine";
+}
+
+void HeadlessGLTest::TearDown() {
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    director.setRenderer(nullptr);
+}
+
+}  // namespace testsupport
