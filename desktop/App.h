@@ -2,6 +2,8 @@
 
 namespace desktop {
 
+struct DesktopPaths;
+struct Options;
 class ScriptWorld;
 
 // The game as the desktop host sees it.
@@ -9,8 +11,9 @@ class App {
   public:
     virtual ~App() = default;
 
-    // Runs the first scene; false when the game cannot start.
-    virtual bool start() = 0;
+    // Runs the first scene; false when the game cannot start. The paths and
+    // options stay valid for the whole run.
+    virtual bool start(const DesktopPaths& paths, const Options& options) = 0;
     // The window was minimised, or restored.
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;

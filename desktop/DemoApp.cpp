@@ -5,7 +5,7 @@
 
 namespace desktop {
 
-bool DemoApp::start() {
+bool DemoApp::start(const DesktopPaths&, const Options&) {
     DemoScene* scene = DemoScene::create();
     if (!scene)
         return false;

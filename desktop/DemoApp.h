@@ -8,7 +8,7 @@ namespace desktop {
 // Shows the demo scene until the game's own start-up replaces it.
 class DemoApp : public App {
   public:
-    bool start() override;
+    bool start(const DesktopPaths& paths, const Options& options) override;
     // The game stands still while the window is minimised.
     void onBackground() override;
     void onForeground() override;

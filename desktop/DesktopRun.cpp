@@ -34,8 +34,8 @@ constexpr const char* kTag = "snowpaw";
 // Headless runs start their manual clock here, so runs repeat exactly.
 constexpr std::int64_t kHeadlessLaunchMs = 0;
 
-bool prepareFiles(const Options& options) {
-    if (!applyDesktopPaths(resolveDesktopPaths(options.dataDir, processEnvironment())))
+bool prepareFiles(const Options& options, const DesktopPaths& paths) {
+    if (!applyDesktopPaths(paths))
         return false;
     engine::FileUtils::getInstance().setAssetRoot(options.assetsDir.empty() ? defaultAssetRoot()
                                                                             : options.assetsDir);
@@ -79,7 +79,8 @@ int runDesktop(const Options& options, App& app) {
     engine::Trace::setLaunchTime(launchMs);
     if (!options.traceFile.empty() && !engine::Trace::open(options.traceFile))
         return kExitBadInput;
-    if (!prepareFiles(options))
+    const DesktopPaths paths = resolveDesktopPaths(options.dataDir, processEnvironment());
+    if (!prepareFiles(options, paths))
         return kExitCannotRun;
 
     std::unique_ptr<GLSurface> surface = GLSurface::create("Snowpaw", options.width, options.height,
@@ -89,14 +90,12 @@ int runDesktop(const Options& options, App& app) {
     engine::Renderer renderer;
     if (!renderer.init())
         return kExitCannotRun;
-    int frameWidth = 0;
-    int frameHeight = 0;
-    surface->drawableSize(frameWidth, frameHeight);
-    fitViewToFrame(frameWidth, frameHeight);
+    const PixelSize frame = surface->drawableSize();
+    fitViewToFrame(frame.width, frame.height);
     engine::Director& director = engine::Director::getInstance();
     director.setRenderer(&renderer);
     traceSceneEntries(app.scriptWorld());
-    if (!app.start()) {
+    if (!app.start(paths, options)) {
         engine::logError(kTag, "%s", "the game could not start");
         shutDownEngine();
         return kExitCannotRun;

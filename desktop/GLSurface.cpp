@@ -83,8 +83,10 @@ GLSurface::~GLSurface() {
         SDL_DestroyWindow(window_);
 }
 
-void GLSurface::drawableSize(int& width, int& height) const {
-    SDL_GL_GetDrawableSize(window_, &width, &height);
+PixelSize GLSurface::drawableSize() const {
+    PixelSize size;
+    SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
+    return size;
 }
 
 bool GLSurface::setSize(int width, int height) {

@@ -7,6 +7,11 @@ struct SDL_Window;
 
 namespace desktop {
 
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+};
+
 // An SDL window with a current OpenGL ES 3.0 context. Headless surfaces use SDL's
 // offscreen video driver (an off-screen buffer, no display) and the dummy audio
 // driver, so they work on machines without a screen or sound card.
@@ -20,7 +25,7 @@ class GLSurface {
     GLSurface& operator=(const GLSurface&) = delete;
 
     // Pixels of the default framebuffer.
-    void drawableSize(int& width, int& height) const;
+    PixelSize drawableSize() const;
     // The window's new size in screen units. A headless surface gets a fresh
     // off-screen buffer of that size that keeps the same context, so textures stay.
     bool setSize(int width, int height);

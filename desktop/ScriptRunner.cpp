@@ -20,7 +20,8 @@ long ScriptRunner::framesFor(double seconds, long minimum) {
 bool ScriptRunner::finished() const {
     if (quit_)
         return true;
-    return next_ >= script_.commands.size() && !gesture_ && frame_ >= resumeFrame_;
+    // Done once the last beforeFrame() found nothing left to wait for.
+    return next_ >= script_.commands.size() && !gesture_ && frame_ > resumeFrame_;
 }
 
 void ScriptRunner::beforeFrame() {

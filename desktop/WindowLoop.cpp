@@ -90,14 +90,12 @@ void WindowLoop::restored() {
 }
 
 void WindowLoop::resized() {
-    int drawableWidth = 0;
-    int drawableHeight = 0;
-    surface_.drawableSize(drawableWidth, drawableHeight);
+    const PixelSize drawable = surface_.drawableSize();
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(surface_.window(), &windowWidth, &windowHeight);
-    mapper_.setGeometry(windowWidth, windowHeight, drawableWidth, drawableHeight);
-    fitViewToFrame(drawableWidth, drawableHeight);
+    mapper_.setGeometry(windowWidth, windowHeight, drawable.width, drawable.height);
+    fitViewToFrame(drawable.width, drawable.height);
 }
 
 }  // namespace desktop

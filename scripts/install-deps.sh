@@ -12,6 +12,7 @@ PACKAGES=(
     libgmock-dev
     libbenchmark-dev
     libsdl2-dev
+    libsdl2-mixer-dev
     libgles-dev
     libegl-dev
     libgl1-mesa-dri
@@ -19,6 +20,7 @@ PACKAGES=(
     libjpeg-dev
     libfreetype-dev
     libpugixml-dev
+    libbox2d-dev
     zlib1g-dev
     fonts-dejavu-core
     fonts-comfortaa

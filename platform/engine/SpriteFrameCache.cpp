@@ -61,7 +61,7 @@ std::string withPngExtension(const std::string& path) {
 // The sheet's frame for one entry, or null (with a log line) when the entry is unusable.
 SpriteFrame* frameFromEntry(const std::string& sheet, const std::string& name,
                             const ValueMap& entry, Texture2D* texture) {
-    float rect[4];
+    float rect[4] = {0, 0, 0, 0};
     if (!parseNumbers(valueForKey(entry, "frame").asString(), rect, 4)) {
         logError(kLogTag, "%s: '%s': frame '%s' has no valid \"frame\" rect",
                  "SpriteFrameCache::addSpriteFramesWithFile", sheet.c_str(), name.c_str());

@@ -83,8 +83,7 @@ TEST(ScriptRunner, WaitLetsItsFramesPassBeforeTheNextCommand) {
         RecordingTarget target;
         desktop::ScriptRunner runner(script(c.wait + "\nshot x\n"), target);
         runToEnd(runner, target);
-        EXPECT_EQ(target.calls,
-                  std::vector<std::string>{std::to_string(c.shotFrame) + " shot x"})
+        EXPECT_EQ(target.calls, std::vector<std::string>{std::to_string(c.shotFrame) + " shot x"})
             << c.wait;
     }
 }
@@ -103,27 +102,24 @@ TEST(ScriptRunner, DragMovesEveryFrameAlongTheLineAndEndsOnTheLastFrame) {
     EXPECT_EQ(target.calls,
               (std::vector<std::string>{"0 began 0 (0,0)", "1 moved 0 (10,-20)",
                                         "2 moved 0 (20,-40)", "3 moved 0 (30,-60)",
-                                        "4 moved 0 (40,-80)", "4 ended 0 (40,-80)",
-                                        "4 key menu"}));
+                                        "4 moved 0 (40,-80)", "4 ended 0 (40,-80)", "4 key menu"}));
 }
 
 TEST(ScriptRunner, AnInstantDragStillTakesAFrame) {
     RecordingTarget target;
     desktop::ScriptRunner runner(script("drag 5 5 9 9 0\n"), target);
     runToEnd(runner, target);
-    EXPECT_EQ(target.calls, (std::vector<std::string>{"0 began 0 (5,5)", "1 moved 0 (9,9)",
-                                                      "1 ended 0 (9,9)"}));
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"0 began 0 (5,5)", "1 moved 0 (9,9)", "1 ended 0 (9,9)"}));
 }
 
 TEST(ScriptRunner, KeysLifecycleAndShotsHappenAtOnceInOrder) {
     RecordingTarget target;
     desktop::ScriptRunner runner(
-        script("key back\nkey menu\nbackground\nforeground\nshot a\nwait 0.1\nshot b\n"),
-        target);
+        script("key back\nkey menu\nbackground\nforeground\nshot a\nwait 0.1\nshot b\n"), target);
     runToEnd(runner, target);
-    EXPECT_EQ(target.calls,
-              (std::vector<std::string>{"0 key back", "0 key menu", "0 background",
-                                        "0 foreground", "0 shot a", "6 shot b"}));
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"0 key back", "0 key menu", "0 background",
+                                                      "0 foreground", "0 shot a", "6 shot b"}));
     EXPECT_TRUE(target.errors.empty());
 }
 
@@ -132,7 +128,8 @@ TEST(ScriptRunner, AShotThatCannotBeSavedIsReported) {
     target.shotsWork = false;
     desktop::ScriptRunner runner(script("wait 0\nshot a\n"), target);
     runToEnd(runner, target);
-    EXPECT_EQ(target.errors, std::vector<std::string>{"script run.txt:2: shot 'a' could not be saved"});
+    EXPECT_EQ(target.errors,
+              std::vector<std::string>{"script run.txt:2: shot 'a' could not be saved"});
     EXPECT_FALSE(runner.expectationFailed());
 }
 
@@ -144,11 +141,10 @@ TEST(ScriptRunner, KeyedGesturesUseTheNodeCentreOrAreSkippedWithAnError) {
                "drag-key gone 1 1 1\nkey back\n"),
         target);
     runToEnd(runner, target);
-    EXPECT_EQ(target.calls,
-              (std::vector<std::string>{"0 began 0 (100,200)", "1 ended 0 (100,200)",
-                                        "1 began 0 (100,200)", "2 moved 0 (100,150)",
-                                        "3 moved 0 (100,100)", "3 ended 0 (100,100)",
-                                        "3 key back"}));
+    EXPECT_EQ(target.calls, (std::vector<std::string>{"0 began 0 (100,200)", "1 ended 0 (100,200)",
+                                                      "1 began 0 (100,200)", "2 moved 0 (100,150)",
+                                                      "3 moved 0 (100,100)", "3 ended 0 (100,100)",
+                                                      "3 key back"}));
     EXPECT_EQ(target.errors,
               (std::vector<std::string>{
                   "script run.txt:2: no node 'missing' in the running scene; skipped",
@@ -172,8 +168,8 @@ TEST(ScriptRunner, ExpectPageFailsTheRunWhenThePageDiffersOrIsUnknown) {
         desktop::ScriptRunner runner(script("expect-page 7\nshot after\n"), target);
         runToEnd(runner, target);
         EXPECT_EQ(runner.expectationFailed(), c.fails);
-        EXPECT_EQ(target.errors, c.fails ? std::vector<std::string>{c.error}
-                                         : std::vector<std::string>{});
+        EXPECT_EQ(target.errors,
+                  c.fails ? std::vector<std::string>{c.error} : std::vector<std::string>{});
         // A failed expectation does not stop the run.
         EXPECT_EQ(target.calls, std::vector<std::string>{"0 shot after"});
     }

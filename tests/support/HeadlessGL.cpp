@@ -5,6 +5,7 @@
 #include "FramePoint.h"
 #include "GLSurface.h"
 #include "ScreenCapture.h"
+#include "ViewFit.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -14,8 +15,6 @@
 namespace testsupport {
 
 namespace {
-constexpr float kDesignWidth = 1363;
-constexpr float kDesignHeight = 768;
 constexpr float kFrameStep = 1.0f / 60;
 }  // namespace
 
@@ -39,20 +38,14 @@ HeadlessGL* HeadlessGL::get() {
 }
 
 bool HeadlessGL::attach(int frameWidth, int frameHeight) {
-    int width = 0;
-    int height = 0;
-    surface_->drawableSize(width, height);
-    if ((width != frameWidth || height != frameHeight) &&
+    const desktop::PixelSize drawable = surface_->drawableSize();
+    if ((drawable.width != frameWidth || drawable.height != frameHeight) &&
         !surface_->setSize(frameWidth, frameHeight))
         return false;
     if (!surface_->makeCurrent())
         return false;
-    engine::Director& director = engine::Director::getInstance();
-    director.getView()->setFrameSize(static_cast<float>(frameWidth),
-                                     static_cast<float>(frameHeight));
-    director.getView()->setDesignResolutionSize(kDesignWidth, kDesignHeight,
-                                                engine::ResolutionPolicy::NoBorder);
-    director.setRenderer(renderer_.get());
+    desktop::fitViewToFrame(frameWidth, frameHeight);
+    engine::Director::getInstance().setRenderer(renderer_.get());
     return true;
 }
 

@@ -129,8 +129,10 @@ TEST_F(DirectorSceneTest, StoppedAnimationRunsNoFrames) {
 }
 
 TEST_F(DirectorSceneTest, EndExitsTheSceneAndPurgesCaches) {
-    int purges = 0;
-    director().addCachePurger([&purges] { ++purges; });
+    // Purgers stay registered for the whole process, like the caches that add them.
+    static int purges = 0;
+    purges = 0;
+    director().addCachePurger([] { ++purges; });
     director().runWithScene(JournalScene::create(&journal, "a"));
     director().mainLoop(kFrame);
     journal.clear();

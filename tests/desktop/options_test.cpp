@@ -1,0 +1,95 @@
+#include "Options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using desktop::parseOptions;
+
+TEST(OptionsParsing, DefaultsAreAWindowOfTheDesignSize) {
+    const desktop::OptionsResult result = parseOptions({});
+    ASSERT_TRUE(result.ok());
+    const desktop::Options& o = result.options;
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.width, 1363);
+    EXPECT_EQ(o.height, 768);
+    EXPECT_EQ(o.shotsDir, ".");
+    EXPECT_FALSE(o.seconds);
+    EXPECT_TRUE(o.scriptFile.empty());
+    EXPECT_TRUE(o.traceFile.empty());
+    EXPECT_TRUE(o.dataDir.empty());
+    EXPECT_TRUE(o.assetsDir.empty());
+    EXPECT_FALSE(o.simulateAds);
+}
+
+TEST(OptionsParsing, ReadsEveryOption) {
+    const desktop::OptionsResult result = parseOptions(
+        {"--headless", "--script", "run.txt", "--shots", "out", "--size", "800x600", "--seconds",
+         "2.5", "--trace", "t.jsonl", "--data-dir", "/tmp/d", "--simulate-ads", "--assets", "/a"});
+    ASSERT_TRUE(result.ok()) << result.error;
+    const desktop::Options& o = result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scriptFile, "run.txt");
+    EXPECT_EQ(o.shotsDir, "out");
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    ASSERT_TRUE(o.seconds);
+    EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+    EXPECT_EQ(o.traceFile, "t.jsonl");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_TRUE(o.simulateAds);
+    EXPECT_EQ(o.assetsDir, "/a");
+}
+
+TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    } cases[] = {
+        {{"--fast"}, "unknown option '--fast'"},
+        {{"headless"}, "unknown option 'headless'"},
+        {{"--script"}, "--script needs a value"},
+        {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--seconds", "-1"}, "bad value '-1' for --seconds"},
+        {{"--seconds", "ten"}, "bad value 'ten' for --seconds"},
+        {{"--seconds", "inf"}, "bad value 'inf' for --seconds"},
+        {{"--size", "800"}, "bad value '800' for --size"},
+        {{"--size", "0x600"}, "bad value '0x600' for --size"},
+        {{"--size", "800x-6"}, "bad value '800x-6' for --size"},
+        {{"--size", "800x600x2"}, "bad value '800x600x2' for --size"},
+        {{"--size", "x600"}, "bad value 'x600' for --size"},
+        {{"--shots", ""}, "bad value '' for --shots"},
+    };
+    for (const Case& c : cases) {
+        const desktop::OptionsResult result = parseOptions(c.args);
+        EXPECT_EQ(result.error, c.error) << c.args[0];
+    }
+}
+
+TEST(OptionsParsing, FrameLimitFollowsSecondsOrTheHeadlessDefault) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<long> frames;
+    } cases[] = {
+        {{}, std::nullopt},
+        {{"--seconds", "3"}, 180},
+        {{"--seconds", "0.5", "--headless"}, 30},
+        {{"--headless"}, 600},
+        {{"--headless", "--script", "s.txt"}, std::nullopt},
+        {{"--headless", "--script", "s.txt", "--seconds", "1"}, 60},
+        {{"--script", "s.txt"}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const desktop::OptionsResult result = parseOptions(c.args);
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(desktop::frameLimit(result.options), c.frames);
+    }
+}
+
+TEST(OptionsParsing, UsageNamesEveryOption) {
+    const std::string usage = desktop::usageText();
+    for (const char* option : {"--headless", "--script", "--shots", "--size", "--seconds",
+                               "--trace", "--data-dir", "--assets", "--simulate-ads"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
