@@ -24,6 +24,9 @@ PACKAGES=(
     zlib1g-dev
     fonts-dejavu-core
     fonts-comfortaa
+    libcairo2-dev
+    libmp3lame-dev
+    libespeak-ng-dev
 )
 
 missing=()

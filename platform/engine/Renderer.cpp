@@ -62,6 +62,7 @@ struct Renderer::GpuState {
     GLint scaleUniform = -1;
     GLuint vertexArray = 0;
     GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
     GLuint whiteTexture = 0;
     GLuint boundTexture = 0;
     BlendFunc appliedBlend{BlendFactor::Zero, BlendFactor::Zero};
@@ -72,9 +73,11 @@ Renderer::Renderer() : gpu_(std::make_unique<GpuState>()) {
 }
 
 Renderer::~Renderer() {
-    if (!gpu_->program) return;
+    if (!gpu_->program)
+        return;
     glDeleteProgram(gpu_->program);
     glDeleteBuffers(1, &gpu_->vertexBuffer);
+    glDeleteBuffers(1, &gpu_->indexBuffer);
     glDeleteVertexArrays(1, &gpu_->vertexArray);
     glDeleteTextures(1, &gpu_->whiteTexture);
 }
@@ -82,7 +85,8 @@ Renderer::~Renderer() {
 bool Renderer::init() {
     GLuint vertex = compileShader(GL_VERTEX_SHADER, kVertexShader);
     GLuint fragment = compileShader(GL_FRAGMENT_SHADER, kFragmentShader);
-    if (!vertex || !fragment) return false;
+    if (!vertex || !fragment)
+        return false;
     GLuint program = glCreateProgram();
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
@@ -107,7 +111,9 @@ bool Renderer::init() {
     glGenVertexArrays(1, &gpu_->vertexArray);
     glBindVertexArray(gpu_->vertexArray);
     glGenBuffers(1, &gpu_->vertexBuffer);
+    glGenBuffers(1, &gpu_->indexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->indexBuffer);
     const GLsizei stride = sizeof(Vertex);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
@@ -141,9 +147,8 @@ void Renderer::beginFrame(const Size& designSize, const Rect& viewportPixels,
     savedScissors_.clear();
     targets_.clear();
     // The host's viewport is measured from the top; GL's from the bottom.
-    Rect viewport(viewportPixels.getMinX(),
-                  framebufferHeight - viewportPixels.getMaxY(), viewportPixels.size.width,
-                  viewportPixels.size.height);
+    Rect viewport(viewportPixels.getMinX(), framebufferHeight - viewportPixels.getMaxY(),
+                  viewportPixels.size.width, viewportPixels.size.height);
     targets_.push_back({0, designSize, viewport, framebufferHeight});
     applyTarget();
 }
@@ -155,22 +160,31 @@ void Renderer::endFrame() {
 
 // --- transforms ---
 
-void Renderer::pushMatrix() { matrices_.push_back(matrices_.back()); }
-
-void Renderer::popMatrix() {
-    if (matrices_.size() > 1) matrices_.pop_back();
+void Renderer::pushMatrix() {
+    matrices_.push_back(matrices_.back());
 }
 
-void Renderer::multiplyMatrix(const AffineTransform& t) { matrices_.back() = t.then(matrices_.back()); }
+void Renderer::popMatrix() {
+    if (matrices_.size() > 1)
+        matrices_.pop_back();
+}
 
-void Renderer::loadMatrix(const AffineTransform& t) { matrices_.back() = t; }
+void Renderer::multiplyMatrix(const AffineTransform& t) {
+    matrices_.back() = t.then(matrices_.back());
+}
+
+void Renderer::loadMatrix(const AffineTransform& t) {
+    matrices_.back() = t;
+}
 
 // --- drawing ---
 
 void Renderer::prepareBatch(Texture2D* texture, BlendFunc blend) {
     GLuint name = texture ? texture->getName() : gpu_->whiteTexture;
-    if (name == 0) name = gpu_->whiteTexture;
-    if (!vertices_.empty() && (name != gpu_->boundTexture || blend != batchBlend_)) flush();
+    if (name == 0)
+        name = gpu_->whiteTexture;
+    if (!vertices_.empty() && (name != gpu_->boundTexture || blend != batchBlend_))
+        flush();
     gpu_->boundTexture = name;
     batchBlend_ = blend;
 }
@@ -182,17 +196,22 @@ void Renderer::appendVertex(const Vertex& vertex) {
 
 void Renderer::drawQuads(Texture2D* texture, const Quad* quads, std::size_t count,
                          BlendFunc blend) {
-    if (!gpu_->program || count == 0) return;
+    if (!gpu_->program || count == 0)
+        return;
     prepareBatch(texture, blend);
-    vertices_.reserve(vertices_.size() + count * 6);
+    vertices_.reserve(vertices_.size() + count * 4);
+    indices_.reserve(indices_.size() + count * 6);
     for (std::size_t i = 0; i < count; ++i) {
+        // Four corners, two triangles: bottom-left, bottom-right, top-left and top-left,
+        // bottom-right, top-right.
+        auto first = static_cast<std::uint32_t>(vertices_.size());
         const Quad& q = quads[i];
         appendVertex(q.bottomLeft);
         appendVertex(q.bottomRight);
         appendVertex(q.topLeft);
-        appendVertex(q.topLeft);
-        appendVertex(q.bottomRight);
         appendVertex(q.topRight);
+        for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
+            indices_.push_back(first + corner);
     }
     stats_.quads += static_cast<unsigned int>(count);
 }
@@ -200,14 +219,19 @@ void Renderer::drawQuads(Texture2D* texture, const Quad* quads, std::size_t coun
 void Renderer::drawTriangles(Texture2D* texture, const Vertex* vertices, std::size_t count,
                              BlendFunc blend) {
     count -= count % 3;
-    if (!gpu_->program || count == 0) return;
+    if (!gpu_->program || count == 0)
+        return;
     prepareBatch(texture, blend);
-    for (std::size_t i = 0; i < count; ++i) appendVertex(vertices[i]);
+    for (std::size_t i = 0; i < count; ++i) {
+        indices_.push_back(static_cast<std::uint32_t>(vertices_.size()));
+        appendVertex(vertices[i]);
+    }
     stats_.triangles += static_cast<unsigned int>(count / 3);
 }
 
 void Renderer::flush() {
-    if (vertices_.empty()) return;
+    if (vertices_.empty())
+        return;
     if (batchBlend_ != gpu_->appliedBlend) {
         glBlendFunc(static_cast<GLenum>(batchBlend_.src), static_cast<GLenum>(batchBlend_.dst));
         gpu_->appliedBlend = batchBlend_;
@@ -219,9 +243,14 @@ void Renderer::flush() {
     glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
     vertices_.clear();
+    indices_.clear();
 }
 
 void Renderer::clear(const Color4F& color) {
@@ -247,7 +276,8 @@ void Renderer::pushScissor(const Rect& rect) {
 }
 
 void Renderer::popScissor() {
-    if (scissors_.empty()) return;
+    if (scissors_.empty())
+        return;
     flush();
     scissors_.pop_back();
     applyScissor();
@@ -275,7 +305,8 @@ void Renderer::applyScissor() {
 // --- targets ---
 
 void Renderer::applyTarget() {
-    if (!gpu_->program || targets_.empty()) return;
+    if (!gpu_->program || targets_.empty())
+        return;
     const RenderTarget& target = targets_.back();
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(static_cast<GLint>(target.viewport.getMinX()),
@@ -298,7 +329,8 @@ void Renderer::pushRenderTarget(const RenderTarget& target) {
 
 void Renderer::popRenderTarget() {
     // The frame's screen target is not popped.
-    if (savedScissors_.empty()) return;
+    if (savedScissors_.empty())
+        return;
     flush();
     targets_.pop_back();
     scissors_ = std::move(savedScissors_.back());
@@ -312,7 +344,8 @@ void Renderer::popRenderTarget() {
 
 Image* Renderer::readPixels(const Rect& rect) {
     flush();
-    if (targets_.empty() || !gpu_->program) return nullptr;
+    if (targets_.empty() || !gpu_->program)
+        return nullptr;
     const RenderTarget& target = targets_.back();
     float sx = target.viewport.size.width / std::max(target.size.width, 1.0f);
     float sy = target.viewport.size.height / std::max(target.size.height, 1.0f);
@@ -320,7 +353,8 @@ Image* Renderer::readPixels(const Rect& rect) {
     int y = static_cast<int>(std::lround(target.viewport.getMinY() + rect.getMinY() * sy));
     int width = static_cast<int>(std::lround(rect.size.width * sx));
     int height = static_cast<int>(std::lround(rect.size.height * sy));
-    if (width <= 0 || height <= 0) return nullptr;
+    if (width <= 0 || height <= 0)
+        return nullptr;
     std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 4);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -330,7 +364,8 @@ Image* Renderer::readPixels(const Rect& rect) {
         std::copy_n(bottomUp.data() + (height - 1 - r) * row, row, topDown.data() + r * row);
     }
     Image* image = Image::create();
-    if (!image || !image->initWithRawData(topDown.data(), width, height, true)) return nullptr;
+    if (!image || !image->initWithRawData(topDown.data(), width, height, true))
+        return nullptr;
     return image;
 }
 

@@ -45,7 +45,7 @@ struct RenderTarget {
 // matrix, scissor and target stacks that node visits push and pop. Needs a
 // current GL ES 3 context from init() on.
 class Renderer {
-public:
+  public:
     Renderer();
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -90,7 +90,7 @@ public:
     // Statistics of the frame most recently ended.
     const FrameStats& getLastFrameStats() const { return lastStats_; }
 
-private:
+  private:
     struct Batch;
     struct GpuState;
 
@@ -106,6 +106,7 @@ private:
     std::vector<RenderTarget> targets_;
     std::vector<std::vector<Rect>> savedScissors_;  // one per pushed target
     std::vector<Vertex> vertices_;
+    std::vector<std::uint32_t> indices_;
     BlendFunc batchBlend_;
     FrameStats stats_;
     FrameStats lastStats_;

@@ -154,7 +154,7 @@ bool readRotation(const Property& property, AtlasRegion& region) {
     return true;
 }
 
-bool readSize(const Property& property, int& width, int& height) {
+bool readPair(const Property& property, int& width, int& height) {
     int values[2];
     if (!property.integers(2, values))
         return false;
@@ -170,11 +170,11 @@ bool readRegionProperty(const Property& property, AtlasRegion& region) {
     if (key == "rotate")
         return readRotation(property, region);
     if (key == "xy")
-        return readSize(property, region.x, region.y);
+        return readPair(property, region.x, region.y);
     if (key == "size")
-        return readSize(property, region.width, region.height);
+        return readPair(property, region.width, region.height);
     if (key == "orig")
-        return readSize(property, region.originalWidth, region.originalHeight);
+        return readPair(property, region.originalWidth, region.originalHeight);
     if (key == "index")
         return property.integers(1, &region.index);
     if (key == "offset") {

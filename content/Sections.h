@@ -1,0 +1,12 @@
+#pragma once
+
+namespace content {
+
+class AssetWriter;
+
+// Each section writes one family of the game's content.
+void writeSharedPictures(AssetWriter& writer);
+void writeSharedParticles(AssetWriter& writer);
+void writeSounds(AssetWriter& writer);
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#include <chrono>
+#include <cstdio>
+
+#include "AssetWriter.h"
+#include "Sections.h"
+
+// Writes the whole asset tree: snowpaw-content ASSET_ROOT
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: snowpaw-content ASSET_ROOT\n");
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    content::AssetWriter writer(argv[1]);
+    content::writeSharedPictures(writer);
+    content::writeSharedParticles(writer);
+    content::writeSounds(writer);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("content: %zu files in %.1f s\n", writer.writtenPaths().size(), seconds);
+    return writer.hasFailed() ? 1 : 0;
+}

@@ -1,0 +1,7 @@
+#include "Sections.h"
+
+namespace content {
+
+void writeSharedPictures(AssetWriter&) {}
+
+}  // namespace content

@@ -1,0 +1,7 @@
+#include "Sections.h"
+
+namespace content {
+
+void writeSounds(AssetWriter&) {}
+
+}  // namespace content

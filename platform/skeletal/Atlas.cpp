@@ -1,0 +1,165 @@
+#include "skeletal/Atlas.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
+#include "engine/Log.h"
+#include "engine/TextureCache.h"
+#include "skeletal/AtlasText.h"
+#include "skeletal/AtlasTextureRegistry.h"
+
+namespace skeletal {
+
+namespace {
+
+std::string joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty())
+        return name;
+    return (std::filesystem::path(folder) / name).string();
+}
+
+// Premultiplied page images must not be premultiplied again on the way in.
+engine::Texture2D* loadPremultiplied(const std::string& path) {
+    engine::TextureCache& cache = engine::TextureCache::getInstance();
+    const std::string fullPath = engine::FileUtils::getInstance().fullPathForFilename(path);
+    if (fullPath.empty())
+        return cache.addImage(path);  // logs the missing file
+    if (engine::Texture2D* cached = cache.textureForKey(fullPath))
+        return cached;
+    engine::Image* decoded = engine::Image::create();
+    if (!decoded->initWithImageFile(fullPath))
+        return nullptr;
+    engine::Image* premultiplied = engine::Image::create();
+    premultiplied->initWithRawData(decoded->getData(), decoded->getWidth(), decoded->getHeight(),
+                                   true);
+    return cache.addImage(premultiplied, fullPath);
+}
+
+void computeTexCoords(AtlasRegion& region) {
+    const AtlasPage& page = *region.page;
+    float pageWidth = static_cast<float>(page.width), pageHeight = static_cast<float>(page.height);
+    if ((pageWidth <= 0 || pageHeight <= 0) && page.texture) {
+        pageWidth = static_cast<float>(page.texture->getPixelsWide());
+        pageHeight = static_cast<float>(page.texture->getPixelsHigh());
+    }
+    if (region.originalWidth <= 0 || region.originalHeight <= 0) {
+        region.originalWidth = region.width;
+        region.originalHeight = region.height;
+    }
+    if (pageWidth <= 0 || pageHeight <= 0)
+        return;
+    // A turned image covers its height along the page's x axis.
+    const int across = region.isRotated() ? region.height : region.width;
+    const int down = region.isRotated() ? region.width : region.height;
+    region.u0 = region.x / pageWidth;
+    region.v0 = region.y / pageHeight;
+    region.u1 = (region.x + across) / pageWidth;
+    region.v1 = (region.y + down) / pageHeight;
+}
+
+// "walk_3" names frame 3 of the images called "walk".
+bool splitFrameIndex(const std::string& name, std::string& base, int& index) {
+    std::size_t digits = name.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1])))
+        --digits;
+    if (digits == name.size() || name.size() - digits > 9)
+        return false;
+    index = std::atoi(name.c_str() + digits);
+    base = name.substr(0, digits);
+    if (!base.empty() && base.back() == '_')
+        base.pop_back();
+    return true;
+}
+
+}  // namespace
+
+engine::Point AtlasRegion::texCoord(float s, float t) const {
+    const float du = u1 - u0, dv = v1 - v0;
+    switch (degrees) {
+        case 90:
+            return {u0 + t * du, v0 + (1 - s) * dv};
+        case 180:
+            return {u0 + (1 - s) * du, v0 + (1 - t) * dv};
+        case 270:
+            return {u0 + (1 - t) * du, v0 + s * dv};
+        default:
+            return {u0 + s * du, v0 + t * dv};
+    }
+}
+
+Atlas* Atlas::createFromFile(const std::string& atlasFile) {
+    engine::FileUtils& files = engine::FileUtils::getInstance();
+    const std::string path = files.fullPathForFilename(atlasFile);
+    if (path.empty()) {
+        engine::logError(engine::kLogTag, "%s: no atlas file %s", "Atlas::createFromFile",
+                         atlasFile.c_str());
+        return nullptr;
+    }
+    return createFromText(files.getStringFromFile(path),
+                          std::filesystem::path(path).parent_path().string());
+}
+
+Atlas* Atlas::createFromText(const std::string& text, const std::string& folder) {
+    return engine::createAutoreleased<Atlas>(text, folder);
+}
+
+Atlas::~Atlas() {
+    for (AtlasPage& page : pages_)
+        engine::safeRelease(page.texture);
+}
+
+bool Atlas::init(const std::string& text, const std::string& folder) {
+    std::string error;
+    if (!parseAtlasText(text, pages_, regions_, error)) {
+        engine::logError(engine::kLogTag, "%s: malformed atlas: %s", "Atlas::init",
+                         error.c_str());
+        return false;
+    }
+    for (AtlasPage& page : pages_)
+        loadTexture(page, folder);
+    for (AtlasRegion& region : regions_) {
+        region.page = &pages_[static_cast<std::size_t>(region.pageIndex)];
+        computeTexCoords(region);
+    }
+    return true;
+}
+
+void Atlas::loadTexture(AtlasPage& page, const std::string& folder) {
+    if (engine::Texture2D* registered = AtlasTextureRegistry::getInstance().find(page.name)) {
+        engine::assignRetained(page.texture, registered);
+        return;
+    }
+    const std::string path = joinPath(folder, page.name);
+    engine::Texture2D* texture = page.premultipliedAlpha
+                                     ? loadPremultiplied(path)
+                                     : engine::TextureCache::getInstance().addImage(path);
+    if (!texture)
+        return;
+    // Mipmaps are not made, so every filter but Nearest samples linearly.
+    if (page.magFilter == TextureFilter::Nearest)
+        texture->setAliasTexParameters();
+    else
+        texture->setAntiAliasTexParameters();
+    engine::assignRetained(page.texture, texture);
+}
+
+const AtlasRegion* Atlas::findRegion(const std::string& name) const {
+    for (const AtlasRegion& region : regions_) {
+        if (region.name == name)
+            return &region;
+    }
+    std::string base;
+    int index = 0;
+    if (!splitFrameIndex(name, base, index))
+        return nullptr;
+    for (const AtlasRegion& region : regions_) {
+        if (region.name == base && region.index == index)
+            return &region;
+    }
+    return nullptr;
+}
+
+}  // namespace skeletal
