@@ -20,6 +20,7 @@ PACKAGES=(
     libjpeg-dev
     libfreetype-dev
     libpugixml-dev
+    nlohmann-json3-dev
     libbox2d-dev
     zlib1g-dev
     fonts-dejavu-core

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/GLContext.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -133,6 +134,7 @@ bool Renderer::init() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     gpu_->boundTexture = gpu_->whiteTexture;
 
+    GLContext::setCurrent(true);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 
+#include "engine/GLContext.h"
 #include "engine/Image.h"
 #include "engine/ImagePixels.h"
 #include "engine/Log.h"
@@ -12,9 +12,7 @@
 namespace engine {
 namespace {
 
-bool hasGlContext() {
-    return eglGetCurrentContext() != EGL_NO_CONTEXT;
-}
+bool hasGlContext() { return GLContext::isCurrent(); }
 
 // Binds a texture for the caller and restores the previous binding afterwards,
 // so the renderer's view of the bound texture stays right.
