@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "GLSurface.h"
+#include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/IntervalActions.h"
-#include "engine/CompositeActions.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -31,7 +31,8 @@ struct Stage {
 
     Stage() {
         surface = desktop::GLSurface::create("bench", kFrameWidth, kFrameHeight, true, false);
-        if (!surface || !renderer.init()) return;
+        if (!surface || !renderer.init())
+            return;
         Director& director = Director::getInstance();
         director.getView()->setFrameSize(kFrameWidth, kFrameHeight);
         director.getView()->setDesignResolutionSize(kFrameWidth, kFrameHeight,
@@ -85,11 +86,11 @@ Scene* buildScene(int spriteCount) {
     return scene;
 }
 
-// update + batching + submission; the rasteriser may still be busy afterwards.
-void BM_FrameEngineWork(benchmark::State& state) {
+// Starts a frame loop over a fresh scene of spriteCount sprites; false when there is no GL.
+bool startScene(benchmark::State& state) {
     if (!stage().ready) {
         state.SkipWithError("no headless GL context");
-        return;
+        return false;
     }
     Director& director = Director::getInstance();
     director.reset();
@@ -97,39 +98,40 @@ void BM_FrameEngineWork(benchmark::State& state) {
     director.runWithScene(buildScene(static_cast<int>(state.range(0))));
     director.mainLoop(1.0f / 60);
     glFinish();
-    for (auto _ : state) {
-        director.mainLoop(1.0f / 60);
-        state.PauseTiming();
-        glFinish();
-        state.ResumeTiming();
-    }
+    return true;
+}
+
+void finishScene(benchmark::State& state) {
     state.counters["draw_calls"] = stage().renderer.getLastFrameStats().drawCalls;
-    state.counters["sprites"] = static_cast<double>(state.range(0));
+    Director& director = Director::getInstance();
     director.setRenderer(nullptr);
     director.reset();
 }
 
+// update + batching + submission; the rasteriser may still be busy afterwards.
+void BM_FrameEngineWork(benchmark::State& state) {
+    if (!startScene(state))
+        return;
+    for (auto _ : state) {
+        Director::getInstance().mainLoop(1.0f / 60);
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    finishScene(state);
+}
+
 // The whole frame, waiting until the software rasteriser has drawn it.
 void BM_FrameWithRasterisation(benchmark::State& state) {
-    if (!stage().ready) {
-        state.SkipWithError("no headless GL context");
+    if (!startScene(state))
         return;
-    }
-    Director& director = Director::getInstance();
-    director.reset();
-    director.setRenderer(&stage().renderer);
-    director.runWithScene(buildScene(static_cast<int>(state.range(0))));
-    director.mainLoop(1.0f / 60);
-    glFinish();
     for (auto _ : state) {
-        director.mainLoop(1.0f / 60);
+        Director::getInstance().mainLoop(1.0f / 60);
         glFinish();
     }
-    state.counters["draw_calls"] = stage().renderer.getLastFrameStats().drawCalls;
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                               benchmark::Counter::kIsRate);
-    director.setRenderer(nullptr);
-    director.reset();
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    finishScene(state);
 }
 
 }  // namespace

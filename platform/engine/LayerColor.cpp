@@ -6,7 +6,9 @@
 
 namespace engine {
 
-LayerColor* LayerColor::create() { return createAutoreleased<LayerColor>(); }
+LayerColor* LayerColor::create() {
+    return createAutoreleased<LayerColor>();
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     Size size = Director::getInstance().getWinSize();
@@ -14,12 +16,8 @@ LayerColor* LayerColor::create(const Color4B& color) {
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    if (layer->initWithColor(color, width, height)) {
-        return static_cast<LayerColor*>(layer->autorelease());
-    }
-    delete layer;
-    return nullptr;
+    return createInitialisedWith<LayerColor>(
+        [&](LayerColor* layer) { return layer->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init() {
@@ -28,7 +26,8 @@ bool LayerColor::init() {
 }
 
 bool LayerColor::initWithColor(const Color4B& color, float width, float height) {
-    if (!Layer::init()) return false;
+    if (!Layer::init())
+        return false;
     Node::setColor(Color3B{color.r, color.g, color.b});
     Node::setOpacity(color.a);
     setContentSize(Size(width, height));
@@ -65,7 +64,9 @@ void LayerColor::updateColors() {
         color;
 }
 
-void LayerColor::draw(Renderer& renderer) { renderer.drawQuads(nullptr, &quad_, 1, blendFunc_); }
+void LayerColor::draw(Renderer& renderer) {
+    renderer.drawQuads(nullptr, &quad_, 1, blendFunc_);
+}
 
 // --- gradient ---
 
@@ -75,16 +76,11 @@ LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end) {
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end,
                                      const Point& vector) {
-    auto* layer = new LayerGradient();
-    if (layer->initWithColors(start, end, vector)) {
-        return static_cast<LayerGradient*>(layer->autorelease());
-    }
-    delete layer;
-    return nullptr;
+    return createInitialisedWith<LayerGradient>(
+        [&](LayerGradient* layer) { return layer->initWithColors(start, end, vector); });
 }
 
-bool LayerGradient::initWithColors(const Color4B& start, const Color4B& end,
-                                   const Point& vector) {
+bool LayerGradient::initWithColors(const Color4B& start, const Color4B& end, const Point& vector) {
     startColor_ = Color3B{start.r, start.g, start.b};
     endColor_ = Color3B{end.r, end.g, end.b};
     startOpacity_ = start.a;
@@ -126,7 +122,8 @@ void LayerGradient::setCompressedInterpolation(bool compressed) {
 
 void LayerGradient::updateColors() {
     float length = vector_.length();
-    if (length == 0) return;
+    if (length == 0)
+        return;
     Point u = vector_ / length;
     // Corners project onto the direction between -reach and +reach; compressed
     // interpolation makes the farthest corners reach the pure colours.

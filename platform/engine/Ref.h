@@ -63,4 +63,16 @@ T* createAutoreleased(Args&&... args) {
     return nullptr;
 }
 
+// The same for initialisers with other names: init is called with the new object.
+template <typename T, typename Init>
+T* createInitialisedWith(Init&& init) {
+    T* object = new T();
+    if (init(object)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
 }  // namespace engine

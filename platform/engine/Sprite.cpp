@@ -10,70 +10,65 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return createAutoreleased<Sprite>(); }
+Sprite* Sprite::create() {
+    return createAutoreleased<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& file) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithFile(file)) return static_cast<Sprite*>(sprite->autorelease());
-    delete sprite;
-    return nullptr;
+    return createInitialisedWith<Sprite>([&](Sprite* s) { return s->initWithFile(file); });
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithFile(file, rect)) return static_cast<Sprite*>(sprite->autorelease());
-    delete sprite;
-    return nullptr;
+    return createInitialisedWith<Sprite>([&](Sprite* s) { return s->initWithFile(file, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithTexture(texture)) return static_cast<Sprite*>(sprite->autorelease());
-    delete sprite;
-    return nullptr;
+    return createInitialisedWith<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithTexture(texture, rect)) return static_cast<Sprite*>(sprite->autorelease());
-    delete sprite;
-    return nullptr;
+    return createInitialisedWith<Sprite>(
+        [&](Sprite* s) { return s->initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithSpriteFrame(frame)) return static_cast<Sprite*>(sprite->autorelease());
-    delete sprite;
-    return nullptr;
+    return createInitialisedWith<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
-    auto* sprite = new Sprite();
-    if (sprite->initWithSpriteFrameName(name)) return static_cast<Sprite*>(sprite->autorelease());
-    delete sprite;
-    return nullptr;
+    return createInitialisedWith<Sprite>(
+        [&](Sprite* s) { return s->initWithSpriteFrameName(name); });
 }
 
-Sprite::Sprite() { setAnchorPoint(Point(0.5f, 0.5f)); }
+Sprite::Sprite() {
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
 
-Sprite::~Sprite() { safeRelease(texture_); }
+Sprite::~Sprite() {
+    safeRelease(texture_);
+}
 
-bool Sprite::init() { return initWithTexture(nullptr, Rect()); }
+bool Sprite::init() {
+    return initWithTexture(nullptr, Rect());
+}
 
 bool Sprite::initWithFile(const std::string& file) {
     Texture2D* texture = TextureCache::getInstance().addImage(file);
-    if (!texture) return false;
+    if (!texture)
+        return false;
     return initWithTexture(texture);
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
     Texture2D* texture = TextureCache::getInstance().addImage(file);
-    if (!texture) return false;
+    if (!texture)
+        return false;
     return initWithTexture(texture, rect);
 }
 
 bool Sprite::initWithTexture(Texture2D* texture) {
-    if (!texture) return false;
+    if (!texture)
+        return false;
     return initWithTexture(texture, Rect(Point(), texture->getContentSize()));
 }
 
@@ -90,8 +85,10 @@ bool Sprite::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated)
 }
 
 bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
-    if (!frame) return false;
-    if (!initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated())) return false;
+    if (!frame)
+        return false;
+    if (!initWithTexture(frame->getTexture(), frame->getRect(), frame->isRotated()))
+        return false;
     setDisplayFrame(frame);
     return true;
 }
@@ -107,12 +104,15 @@ bool Sprite::initWithSpriteFrameName(const std::string& name) {
 }
 
 void Sprite::setTexture(Texture2D* texture) {
-    if (texture == texture_) return;
+    if (texture == texture_)
+        return;
     assignRetained(texture_, texture);
     updateQuadTexCoords();
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     textureRect_ = rect;
@@ -124,9 +124,11 @@ void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimme
 }
 
 void Sprite::setDisplayFrame(SpriteFrame* frame) {
-    if (!frame) return;
+    if (!frame)
+        return;
     unflippedOffset_ = frame->getOffset();
-    if (frame->getTexture() != texture_) setTexture(frame->getTexture());
+    if (frame->getTexture() != texture_)
+        setTexture(frame->getTexture());
     setTextureRect(frame->getRect(), frame->isRotated(), frame->getOriginalSize());
 }
 
@@ -136,14 +138,16 @@ bool Sprite::isFrameDisplayed(SpriteFrame* frame) const {
 }
 
 void Sprite::setFlipX(bool flip) {
-    if (flipX_ == flip) return;
+    if (flipX_ == flip)
+        return;
     flipX_ = flip;
     updateQuadPositions();
     updateQuadTexCoords();
 }
 
 void Sprite::setFlipY(bool flip) {
-    if (flipY_ == flip) return;
+    if (flipY_ == flip)
+        return;
     flipY_ = flip;
     updateQuadPositions();
     updateQuadTexCoords();
@@ -177,10 +181,12 @@ void Sprite::updateQuadPositions() {
 }
 
 void Sprite::updateQuadTexCoords() {
-    if (!texture_) return;
+    if (!texture_)
+        return;
     float width = static_cast<float>(texture_->getPixelsWide());
     float height = static_cast<float>(texture_->getPixelsHigh());
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0)
+        return;
     const Rect& r = textureRect_;
     if (rectRotated_) {
         // The packer turned the picture a quarter clockwise: its width runs down the sheet.
@@ -188,8 +194,10 @@ void Sprite::updateQuadTexCoords() {
         float right = (r.getMinX() + r.size.height) / width;
         float top = r.getMinY() / height;
         float bottom = (r.getMinY() + r.size.width) / height;
-        if (flipX_) std::swap(top, bottom);
-        if (flipY_) std::swap(left, right);
+        if (flipX_)
+            std::swap(top, bottom);
+        if (flipY_)
+            std::swap(left, right);
         quad_.bottomLeft.u = left;
         quad_.bottomLeft.v = top;
         quad_.bottomRight.u = left;
@@ -204,8 +212,10 @@ void Sprite::updateQuadTexCoords() {
     float right = r.getMaxX() / width;
     float top = r.getMinY() / height;
     float bottom = r.getMaxY() / height;
-    if (flipX_) std::swap(left, right);
-    if (flipY_) std::swap(top, bottom);
+    if (flipX_)
+        std::swap(left, right);
+    if (flipY_)
+        std::swap(top, bottom);
     quad_.bottomLeft.u = left;
     quad_.bottomLeft.v = bottom;
     quad_.bottomRight.u = right;
@@ -219,14 +229,16 @@ void Sprite::updateQuadTexCoords() {
 void Sprite::updateQuadColors() {
     const Color3B& c = getColor();
     unsigned int o = getOpacity();
-    Color4B color(static_cast<std::uint8_t>(c.r * o / 255), static_cast<std::uint8_t>(c.g * o / 255),
+    Color4B color(static_cast<std::uint8_t>(c.r * o / 255),
+                  static_cast<std::uint8_t>(c.g * o / 255),
                   static_cast<std::uint8_t>(c.b * o / 255), static_cast<std::uint8_t>(o));
     quad_.bottomLeft.color = quad_.bottomRight.color = quad_.topLeft.color = quad_.topRight.color =
         color;
 }
 
 void Sprite::draw(Renderer& renderer) {
-    if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0) return;
+    if (!texture_ || textureRect_.size.width <= 0 || textureRect_.size.height <= 0)
+        return;
     renderer.drawQuads(texture_, &quad_, 1, blendFunc_);
 }
 
