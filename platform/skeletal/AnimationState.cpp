@@ -57,8 +57,8 @@ class PoseSnapshot {
         for (std::size_t i = 0; i < slots.size(); ++i) {
             const engine::Color4F& from = colors_[i];
             const engine::Color4F& to = slots[i].getColor();
-            slots[i].setColor({mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b),
-                               mix(from.a, to.a)});
+            slots[i].setColor(
+                {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)});
         }
     }
 
@@ -118,8 +118,7 @@ bool AnimationState::setAnimation(int trackIndex, const std::string& name, bool 
     return true;
 }
 
-bool AnimationState::addAnimation(int trackIndex, const std::string& name, bool loop,
-                                  float delay) {
+bool AnimationState::addAnimation(int trackIndex, const std::string& name, bool loop, float delay) {
     const Animation* animation = findAnimation(name, "AnimationState::addAnimation");
     Track* track = trackAt(trackIndex, "AnimationState::addAnimation");
     if (!animation || !track)
@@ -191,23 +190,11 @@ void AnimationState::update(float dt) {
             track.queue.front()->delay -= dt;
             if (track.queue.front()->delay > 0)
                 continue;
-            const float carried = -track.queue.front()->delay;
-            track.queue.front()->delay = 0;
-            std::unique_ptr<Entry> next = std::move(track.queue.front());
-            track.queue.pop_front();
-            setCurrent(trackIndex, track, std::move(next));
-            track.current->time = carried;
-            fireTimedEvents(trackIndex, *track.current);
+            startQueued(trackIndex, track, -track.queue.front()->delay);
         }
         while (track.current && !track.queue.empty() &&
-               track.current->time >= track.queue.front()->delay) {
-            const float carried = track.current->time - track.queue.front()->delay;
-            std::unique_ptr<Entry> next = std::move(track.queue.front());
-            track.queue.pop_front();
-            setCurrent(trackIndex, track, std::move(next));
-            track.current->time = carried;
-            fireTimedEvents(trackIndex, *track.current);
-        }
+               track.current->time >= track.queue.front()->delay)
+            startQueued(trackIndex, track, track.current->time - track.queue.front()->delay);
     }
     dispatchEvents();
 }
@@ -320,8 +307,23 @@ void AnimationState::setCurrent(int trackIndex, Track& track, std::unique_ptr<En
     queueEvent(AnimationEventType::Start, trackIndex, track.current->animation);
 }
 
-void AnimationState::queueEvent(AnimationEventType type, int trackIndex,
-                                const Animation* animation, const Event* event, int loopCount) {
+void AnimationState::startQueued(int trackIndex, Track& track, float elapsed) {
+    std::unique_ptr<Entry> next = std::move(track.queue.front());
+    track.queue.pop_front();
+    setCurrent(trackIndex, track, std::move(next));
+    // It was due `elapsed` seconds ago, and so was the start of its crossfade.
+    Entry& entry = *track.current;
+    entry.time = elapsed;
+    if (entry.from) {
+        entry.mixTime = elapsed;
+        if (!(entry.mixTime < entry.mixDuration))
+            entry.from.reset();
+    }
+    fireTimedEvents(trackIndex, entry);
+}
+
+void AnimationState::queueEvent(AnimationEventType type, int trackIndex, const Animation* animation,
+                                const Event* event, int loopCount) {
     if (!listener_)
         return;
     AnimationStateEvent queued;

@@ -88,6 +88,8 @@ class AnimationState {
     std::unique_ptr<Entry> makeEntry(const Animation* animation, bool loop,
                                      const Animation* previous) const;
     void setCurrent(int trackIndex, Track& track, std::unique_ptr<Entry> entry);
+    // Makes the first queued entry current, `elapsed` seconds into it.
+    void startQueued(int trackIndex, Track& track, float elapsed);
     void fireTimedEvents(int trackIndex, Entry& entry);
     void queueEvent(AnimationEventType type, int trackIndex, const Animation* animation,
                     const Event* event = nullptr, int loopCount = 0);

@@ -114,8 +114,7 @@ Atlas::~Atlas() {
 bool Atlas::init(const std::string& text, const std::string& folder) {
     std::string error;
     if (!parseAtlasText(text, pages_, regions_, error)) {
-        engine::logError(engine::kLogTag, "%s: malformed atlas: %s", "Atlas::init",
-                         error.c_str());
+        engine::logError(engine::kLogTag, "%s: malformed atlas: %s", "Atlas::init", error.c_str());
         return false;
     }
     for (AtlasPage& page : pages_)

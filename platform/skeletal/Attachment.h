@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Color.h"
@@ -92,7 +93,9 @@ class BoundingBoxAttachment : public Attachment {
     int getVertexCount() const { return vertexCount_; }
     const std::vector<float>& getVertices() const { return vertices_; }
     // Weighted polygons list bone influences instead of plain coordinates.
-    bool isWeighted() const { return vertices_.size() != static_cast<std::size_t>(vertexCount_) * 2; }
+    bool isWeighted() const {
+        return vertices_.size() != static_cast<std::size_t>(vertexCount_) * 2;
+    }
 
   private:
     int vertexCount_;

@@ -17,7 +17,13 @@ struct BoneTransform {
 };
 
 // What a bone takes over from its parent's world transform besides its position.
-enum class TransformMode { Normal, OnlyTranslation, NoRotationOrReflection, NoScale, NoScaleOrReflection };
+enum class TransformMode {
+    Normal,
+    OnlyTranslation,
+    NoRotationOrReflection,
+    NoScale,
+    NoScaleOrReflection
+};
 
 struct BoneData {
     std::string name;

@@ -19,8 +19,8 @@ bool BoneTimeline::sample(float time, float& x, float& y) const {
     y = from.y;
     if (position.ease != 0) {
         const Key& to = keys_[static_cast<std::size_t>(position.key) + 1];
-        const float dx = property_ == BoneProperty::Rotate ? shortestTurn(to.x - from.x)
-                                                           : to.x - from.x;
+        const float dx =
+            property_ == BoneProperty::Rotate ? shortestTurn(to.x - from.x) : to.x - from.x;
         x += dx * position.ease;
         y += (to.y - from.y) * position.ease;
     }

@@ -56,7 +56,7 @@ class SkeletonData : public engine::Ref {
     const SkeletonInfo& getInfo() const { return contents_.info; }
     // Exports before 3.0 scale along each bone's own axes and never skew.
     bool usesNonSkewingScale() const {
-        return !contents_.info.version.empty() && contents_.info.versionMajor < 3;
+        return contents_.info.versionMajor > 0 && contents_.info.versionMajor < 3;
     }
     Atlas* getAtlas() const { return atlas_; }
 

@@ -1,5 +1,6 @@
 #include "skeletal/SkeletonJson.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 
@@ -19,6 +20,12 @@ using json::Json;
 
 // Keeps hostile vertex counts from asking for absurd allocations.
 constexpr int kMaxVertexCount = 1 << 20;
+
+// The number a version component starts with; 0 when there is none.
+int leadingNumber(const char* text) {
+    const long value = std::strtol(text, nullptr, 10);
+    return static_cast<int>(std::clamp(value, 0L, 100000L));
+}
 
 class Reader {
   public:
@@ -42,8 +49,7 @@ class Reader {
                 skipped_.insert(std::string(constraints) + " constraints");
         }
         if (const Json* animations = json::member(root, "animations")) {
-            for (const auto& [name, value] :
-                 json::requireObject(*animations, "animations").items())
+            for (const auto& [name, value] : json::requireObject(*animations, "animations").items())
                 contents_.animations.push_back(readAnimation(name, value, contents_, skipped_));
         }
     }
@@ -55,10 +61,10 @@ class Reader {
         SkeletonInfo& info = contents_.info;
         info.hash = json::text(skeleton, "hash");
         info.version = json::text(skeleton, "spine");
-        info.versionMajor = std::atoi(info.version.c_str());
+        info.versionMajor = leadingNumber(info.version.c_str());
         const auto dot = info.version.find('.');
         if (dot != std::string::npos)
-            info.versionMinor = std::atoi(info.version.c_str() + dot + 1);
+            info.versionMinor = leadingNumber(info.version.c_str() + dot + 1);
         info.x = json::number(skeleton, "x", 0);
         info.y = json::number(skeleton, "y", 0);
         info.width = json::number(skeleton, "width", 0);
@@ -106,7 +112,8 @@ class Reader {
                 throw FormatError("two bones are named '" + bone.name + "'");
             bone.index = static_cast<int>(contents_.bones.size());
             if (const Json* parent = json::member(value, "parent"); parent && !parent->is_null()) {
-                const std::string parentName = parent->is_string() ? parent->get<std::string>() : "";
+                const std::string parentName =
+                    parent->is_string() ? parent->get<std::string>() : "";
                 bone.parent = boneIndex(parentName);
                 if (bone.parent < 0)
                     throw FormatError("bone '" + bone.name + "' has an unknown parent '" +
@@ -212,9 +219,9 @@ class Reader {
             const char* type;
             AttachmentType kind;
         } kUndrawn[] = {
-            {"mesh", AttachmentType::Mesh},          {"skinnedmesh", AttachmentType::Mesh},
-            {"weightedmesh", AttachmentType::Mesh},  {"linkedmesh", AttachmentType::LinkedMesh},
-            {"path", AttachmentType::Path},          {"point", AttachmentType::Point},
+            {"mesh", AttachmentType::Mesh},         {"skinnedmesh", AttachmentType::Mesh},
+            {"weightedmesh", AttachmentType::Mesh}, {"linkedmesh", AttachmentType::LinkedMesh},
+            {"path", AttachmentType::Path},         {"point", AttachmentType::Point},
             {"clipping", AttachmentType::Clipping},
         };
         for (const auto& entry : kUndrawn) {
@@ -252,8 +259,7 @@ class Reader {
     }
 
     static std::unique_ptr<Attachment> readBoundingBox(const std::string& key,
-                                                       const std::string& name,
-                                                       const Json& value) {
+                                                       const std::string& name, const Json& value) {
         const int vertexCount = json::integer(value, "vertexCount", 0);
         if (vertexCount < 0 || vertexCount > kMaxVertexCount)
             throw FormatError("bounding box '" + key + "' has a bad vertex count");

@@ -112,8 +112,7 @@ void SkeletonNode::draw(engine::Renderer& renderer) {
                                     channel(tint.g, slotColor.g, own.g, nodeColor.g),
                                     channel(tint.b, slotColor.b, own.b, nodeColor.b),
                                     toByte(alpha));
-        const RegionAttachment::Corners corners =
-            attachment->computeWorldVertices(slot->getBone());
+        const RegionAttachment::Corners corners = attachment->computeWorldVertices(slot->getBone());
         auto vertex = [&](RegionAttachment::Corner corner, float s, float t) {
             engine::Vertex v;
             v.position = corners[corner];

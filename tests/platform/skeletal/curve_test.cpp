@@ -20,7 +20,8 @@ TEST(CurveTest, BezierMatchesTheExactCubic) {
     };
     for (const EaseCase& c : cases) {
         const Curve curve = Curve::bezier(c.cx1, c.cy1, c.cx2, c.cy2);
-        SCOPED_TRACE(testing::Message() << c.cx1 << ", " << c.cy1 << ", " << c.cx2 << ", " << c.cy2);
+        SCOPED_TRACE(testing::Message()
+                     << c.cx1 << ", " << c.cy1 << ", " << c.cx2 << ", " << c.cy2);
         EXPECT_NEAR(curve.apply(0.25f), c.at25, 1e-5);
         EXPECT_NEAR(curve.apply(0.5f), c.at50, 1e-5);
         EXPECT_NEAR(curve.apply(0.75f), c.at75, 1e-5);
