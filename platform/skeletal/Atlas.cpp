@@ -21,8 +21,21 @@ std::string joinPath(const std::string& folder, const std::string& name) {
     return (std::filesystem::path(folder) / name).string();
 }
 
-// Premultiplied page images must not be premultiplied again on the way in.
-engine::Texture2D* loadPremultiplied(const std::string& path) {
+// No colour channel above its alpha anywhere: what a premultiplied picture always
+// is, and a straight-alpha export with soft edges or bleed colour never is.
+bool looksPremultiplied(const engine::Image& image) {
+    const std::uint8_t* pixels = image.getData();
+    for (std::size_t i = 0; i < image.getDataLen(); i += 4) {
+        const std::uint8_t alpha = pixels[i + 3];
+        if (pixels[i] > alpha || pixels[i + 1] > alpha || pixels[i + 2] > alpha)
+            return false;
+    }
+    return true;
+}
+
+// Pages are premultiplied when they say so (newer atlases) or, for older atlases
+// that cannot say so, when their pixels show it; such pages are loaded as they are.
+engine::Texture2D* loadPage(const std::string& path, bool markedPremultiplied) {
     engine::TextureCache& cache = engine::TextureCache::getInstance();
     const std::string fullPath = engine::FileUtils::getInstance().fullPathForFilename(path);
     if (fullPath.empty())
@@ -32,10 +45,11 @@ engine::Texture2D* loadPremultiplied(const std::string& path) {
     engine::Image* decoded = engine::Image::create();
     if (!decoded->initWithImageFile(fullPath))
         return nullptr;
-    engine::Image* premultiplied = engine::Image::create();
-    premultiplied->initWithRawData(decoded->getData(), decoded->getWidth(), decoded->getHeight(),
-                                   true);
-    return cache.addImage(premultiplied, fullPath);
+    const bool premultiplied = markedPremultiplied || looksPremultiplied(*decoded);
+    engine::Image* page = engine::Image::create();
+    page->initWithRawData(decoded->getData(), decoded->getWidth(), decoded->getHeight(),
+                          premultiplied);
+    return cache.addImage(page, fullPath);
 }
 
 void computeTexCoords(AtlasRegion& region) {
@@ -132,9 +146,7 @@ void Atlas::loadTexture(AtlasPage& page, const std::string& folder) {
         return;
     }
     const std::string path = joinPath(folder, page.name);
-    engine::Texture2D* texture = page.premultipliedAlpha
-                                     ? loadPremultiplied(path)
-                                     : engine::TextureCache::getInstance().addImage(path);
+    engine::Texture2D* texture = loadPage(path, page.premultipliedAlpha);
     if (!texture)
         return;
     // Mipmaps are not made, so every filter but Nearest samples linearly.
