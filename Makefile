@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test asan bench format clean
+.PHONY: all deps configure build run test asan bench format clean contact-sheet
 
 all: build
 
@@ -29,6 +29,10 @@ asan:
 
 bench: build
 	$(BUILD_DIR)/bench/snowpaw-bench
+
+# Every generated picture on a few pages: $(BUILD_DIR)/contact-sheet/page-N.png
+contact-sheet: build
+	$(BUILD_DIR)/content/snowpaw-contact-sheet $(BUILD_DIR)/assets $(BUILD_DIR)/contact-sheet
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

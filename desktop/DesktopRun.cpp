@@ -1,6 +1,9 @@
 #include "DesktopRun.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,11 +21,13 @@
 #include "TraceHooks.h"
 #include "ViewFit.h"
 #include "WindowLoop.h"
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/SdlAudioEngine.h"
 #include "engine/Trace.h"
 
 namespace desktop {
@@ -51,6 +56,26 @@ bool prepareFiles(const Options& options, const DesktopPaths& paths) {
     return true;
 }
 
+// The game's sound goes through SDL; headless runs stay silent whatever the machine has.
+void installAudio(bool headless) {
+    if (headless)
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::AudioEngine::setInstance(std::make_unique<engine::SdlAudioEngine>());
+}
+
+// Made before the first SDL call of a run, so that it outlives the surface and
+// stops the sound and SDL last, whichever way the run ends.
+class SdlShutdown {
+  public:
+    SdlShutdown() = default;
+    ~SdlShutdown() {
+        engine::AudioEngine::getInstance().end();
+        SDL_Quit();
+    }
+    SdlShutdown(const SdlShutdown&) = delete;
+    SdlShutdown& operator=(const SdlShutdown&) = delete;
+};
+
 // Everything a started engine holds is let go while the GL context still exists.
 void shutDownEngine() {
     engine::Director& director = engine::Director::getInstance();
@@ -72,6 +97,7 @@ int runDesktop(const Options& options, App& app) {
         script = std::move(loaded.script);
     }
 
+    installAudio(options.headless);
     installTracingLogSink();
     if (options.headless)
         engine::Clock::useManualTime(kHeadlessLaunchMs);
@@ -83,6 +109,7 @@ int runDesktop(const Options& options, App& app) {
     if (!prepareFiles(options, paths))
         return kExitCannotRun;
 
+    const SdlShutdown sdlShutdown;
     std::unique_ptr<GLSurface> surface = GLSurface::create("Snowpaw", options.width, options.height,
                                                            options.headless, !options.headless);
     if (!surface)

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "DemoApp.h"
 #include "DesktopRun.h"
+#include "GameApp.h"
 #include "Options.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
         std::fputs(desktop::usageText().c_str(), stdout);
         return desktop::kExitClean;
     }
-    desktop::DemoApp app;
+    desktop::GameApp app;
     return desktop::runDesktop(parsed.options, app);
 }

@@ -9,7 +9,7 @@ namespace content::drawing {
 
 // A transparent cairo picture of a fixed pixel size, y down, origin top-left.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
@@ -24,7 +24,7 @@ public:
     // PNG bytes of straightRgba(); the same drawing always gives the same bytes.
     std::vector<std::uint8_t> encodePng() const;
 
-private:
+  private:
     int width_;
     int height_;
     cairo_surface_t* surface_;
@@ -33,13 +33,13 @@ private:
 
 // Keeps the cairo state of a scope: saved on construction, restored on exit.
 class SavedState {
-public:
+  public:
     explicit SavedState(cairo_t* cr) : cr_(cr) { cairo_save(cr_); }
     ~SavedState() { cairo_restore(cr_); }
     SavedState(const SavedState&) = delete;
     SavedState& operator=(const SavedState&) = delete;
 
-private:
+  private:
     cairo_t* cr_;
 };
 

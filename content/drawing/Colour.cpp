@@ -5,8 +5,7 @@
 namespace content::drawing {
 
 Rgba rgb(std::uint32_t hex, double alpha) {
-    return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0,
-            alpha};
+    return {((hex >> 16) & 0xff) / 255.0, ((hex >> 8) & 0xff) / 255.0, (hex & 0xff) / 255.0, alpha};
 }
 
 Rgba mix(const Rgba& from, const Rgba& to, double t) {

@@ -21,8 +21,10 @@ void drawGiftBox(Canvas& canvas, double x, double y, double width, double height
                  const Rgba& box = palette::kRed, const Rgba& ribbon = palette::kYellow);
 // Standing on (cx, bottom), `height` tall, with baubles and a star on top.
 void drawChristmasTree(Canvas& canvas, double cx, double bottom, double height);
-// Hook at the top, `height` tall, rotated by `degrees` around its middle.
-void drawCandyCane(cairo_t* cr, double cx, double cy, double height, double degrees = 0.0);
+// Hook at the top, bent to the left unless `hookRight`, `height` tall, rotated by `degrees`
+// around its middle.
+void drawCandyCane(cairo_t* cr, double cx, double cy, double height, double degrees = 0.0,
+                   bool hookRight = false);
 // A friendly cat face in a bobble hat, `size` wide, centred on (cx, cy).
 void drawCatFace(Canvas& canvas, double cx, double cy, double size);
 // A hand with its index finger pointing up-left; the fingertip is at (tipX, tipY) and the

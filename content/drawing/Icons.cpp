@@ -47,8 +47,13 @@ void home(cairo_t* cr, const Rgba& colour, const Rgba& detail, double size) {
 }
 
 void back(cairo_t* cr, const Rgba& colour, double size) {
-    polygonPath(cr, {{-0.44, 0.0}, {-0.04, -0.36}, {-0.04, -0.15}, {0.4, -0.15}, {0.4, 0.15},
-                     {-0.04, 0.15}, {-0.04, 0.36}});
+    polygonPath(cr, {{-0.44, 0.0},
+                     {-0.04, -0.36},
+                     {-0.04, -0.15},
+                     {0.4, -0.15},
+                     {0.4, 0.15},
+                     {-0.04, 0.15},
+                     {-0.04, 0.36}});
     glyph(cr, colour, size);
 }
 
@@ -180,20 +185,34 @@ void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, const R
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, size, size);
     switch (icon) {
-        case Icon::Menu: return menu(cr, colour, size);
-        case Icon::Close: return closeCross(cr, colour, size);
-        case Icon::Home: return home(cr, colour, detail, size);
-        case Icon::Back: return back(cr, colour, size);
-        case Icon::MusicNote: return musicNote(cr, colour, size);
-        case Icon::MusicOff: return musicOff(cr, colour, size);
-        case Icon::Camera: return camera(cr, colour, detail, size);
-        case Icon::Star: return star(cr, colour, size);
-        case Icon::Envelope: return envelope(cr, colour, detail, size);
-        case Icon::Photos: return photos(cr, colour, size);
-        case Icon::Share: return share(cr, colour, size);
-        case Icon::Heart: return heart(cr, colour, size);
-        case Icon::Info: return info(cr, colour, size);
-        case Icon::Games: return games(cr, size);
+        case Icon::Menu:
+            return menu(cr, colour, size);
+        case Icon::Close:
+            return closeCross(cr, colour, size);
+        case Icon::Home:
+            return home(cr, colour, detail, size);
+        case Icon::Back:
+            return back(cr, colour, size);
+        case Icon::MusicNote:
+            return musicNote(cr, colour, size);
+        case Icon::MusicOff:
+            return musicOff(cr, colour, size);
+        case Icon::Camera:
+            return camera(cr, colour, detail, size);
+        case Icon::Star:
+            return star(cr, colour, size);
+        case Icon::Envelope:
+            return envelope(cr, colour, detail, size);
+        case Icon::Photos:
+            return photos(cr, colour, size);
+        case Icon::Share:
+            return share(cr, colour, size);
+        case Icon::Heart:
+            return heart(cr, colour, size);
+        case Icon::Info:
+            return info(cr, colour, size);
+        case Icon::Games:
+            return games(cr, size);
     }
 }
 

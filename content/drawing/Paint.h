@@ -15,7 +15,7 @@ struct ColourStop {
 
 // What a shape is filled with: a plain colour or a linear or radial gradient.
 class Fill {
-public:
+  public:
     // Implicit, so a plain colour can be passed wherever a fill is asked for.
     Fill(const Rgba& colour) : stops_{{0.0, colour}} {}
     static Fill linear(double x0, double y0, double x1, double y1, std::vector<ColourStop> stops);
@@ -25,7 +25,7 @@ public:
 
     void setAsSource(cairo_t* cr) const;
 
-private:
+  private:
     enum class Kind { Solid, Linear, Radial };
     Fill(Kind kind, std::vector<double> geometry, std::vector<ColourStop> stops);
 

@@ -15,8 +15,7 @@ Point starPoint(double cx, double cy, double radius, double angle) {
 
 }  // namespace
 
-void roundedRectPath(cairo_t* cr, double x, double y, double width, double height,
-                     double radius) {
+void roundedRectPath(cairo_t* cr, double x, double y, double width, double height, double radius) {
     radius = std::clamp(radius, 0.0, std::min(width, height) / 2.0);
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + width - radius, y + radius, radius, -kPi / 2, 0);
@@ -41,8 +40,8 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_set_matrix(cr, &saved);
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius,
-              int points, double rotationDegrees) {
+void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points,
+              double rotationDegrees) {
     points = std::max(points, 3);
     const double start = rotationDegrees * kPi / 180.0;
     cairo_new_sub_path(cr);
@@ -81,12 +80,10 @@ void heartPath(cairo_t* cr, double cx, double cy, double size) {
     cairo_move_to(cr, cx, cy + s * 0.95);
     cairo_curve_to(cr, cx - s * 0.35, cy + s * 0.6, cx - s * 1.0, cy + s * 0.2, cx - s * 1.0,
                    cy - s * 0.3);
-    cairo_curve_to(cr, cx - s * 1.0, cy - s * 0.8, cx - s * 0.45, cy - s * 1.0, cx,
-                   cy - s * 0.55);
+    cairo_curve_to(cr, cx - s * 1.0, cy - s * 0.8, cx - s * 0.45, cy - s * 1.0, cx, cy - s * 0.55);
     cairo_curve_to(cr, cx + s * 0.45, cy - s * 1.0, cx + s * 1.0, cy - s * 0.8, cx + s * 1.0,
                    cy - s * 0.3);
-    cairo_curve_to(cr, cx + s * 1.0, cy + s * 0.2, cx + s * 0.35, cy + s * 0.6, cx,
-                   cy + s * 0.95);
+    cairo_curve_to(cr, cx + s * 1.0, cy + s * 0.2, cx + s * 0.35, cy + s * 0.6, cx, cy + s * 0.95);
     cairo_close_path(cr);
 }
 

@@ -16,8 +16,8 @@ void roundedRectPath(cairo_t* cr, double x, double y, double width, double heigh
 void circlePath(cairo_t* cr, double cx, double cy, double radius);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // The first point is at `rotationDegrees` (-90 points straight up).
-void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius,
-              int points, double rotationDegrees = -90.0);
+void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius, int points,
+              double rotationDegrees = -90.0);
 // A rounded star: the same points joined by soft curves.
 void softStarPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius,
                   int points);

@@ -7,7 +7,8 @@ namespace content::sound {
 
 std::vector<float> adsrCurve(const Adsr& adsr, std::size_t length) {
     std::vector<float> curve(length, 0.0f);
-    if (length == 0) return curve;
+    if (length == 0)
+        return curve;
     double attack = static_cast<double>(samplesFor(adsr.attack));
     double decay = static_cast<double>(samplesFor(adsr.decay));
     double release = static_cast<double>(samplesFor(adsr.release));
@@ -20,8 +21,10 @@ std::vector<float> adsrCurve(const Adsr& adsr, std::size_t length) {
     }
     const double sustain = std::clamp(adsr.sustain, 0.0, 1.0);
     const auto beforeRelease = [&](double t) {
-        if (t < attack) return t / attack;
-        if (t < attack + decay) return 1.0 - (1.0 - sustain) * (t - attack) / decay;
+        if (t < attack)
+            return t / attack;
+        if (t < attack + decay)
+            return 1.0 - (1.0 - sustain) * (t - attack) / decay;
         return sustain;
     };
     const double releaseStart = static_cast<double>(length) - release;
@@ -39,18 +42,19 @@ std::vector<float> adsrCurve(const Adsr& adsr, std::size_t length) {
 
 void applyAdsr(Signal& signal, const Adsr& adsr) {
     const std::vector<float> curve = adsrCurve(adsr, signal.size());
-    for (std::size_t i = 0; i < signal.size(); ++i) signal[i] *= curve[i];
+    for (std::size_t i = 0; i < signal.size(); ++i)
+        signal[i] *= curve[i];
 }
 
 void applyStrike(Signal& signal, double attackSeconds, double decaySeconds) {
     const std::size_t attack = std::max<std::size_t>(samplesFor(attackSeconds), 1);
     const double rate = 1.0 / (std::max(decaySeconds, 1e-4) * kSampleRate);
     const std::size_t length = signal.size();
+    // The last few milliseconds ramp to zero so a cut-off tail never clicks.
+    const std::size_t tail = std::min<std::size_t>(length, samplesFor(0.005));
     for (std::size_t i = 0; i < length; ++i) {
         double gain = i < attack ? static_cast<double>(i) / static_cast<double>(attack)
                                  : std::exp(-rate * static_cast<double>(i - attack));
-        // The last few milliseconds ramp to zero so a cut-off tail never clicks.
-        const std::size_t tail = std::min<std::size_t>(length, samplesFor(0.005));
         if (i + tail >= length && tail > 0) {
             gain *= static_cast<double>(length - 1 - i) / static_cast<double>(tail);
         }

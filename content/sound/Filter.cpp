@@ -21,7 +21,9 @@ struct Biquad {
     }
 };
 
-double clampHz(double hz) { return std::clamp(hz, 10.0, 0.45 * kSampleRate); }
+double clampHz(double hz) {
+    return std::clamp(hz, 10.0, 0.45 * kSampleRate);
+}
 
 void setBandPass(Biquad& filter, double hz, double q) {
     const double w = 2.0 * kPi * clampHz(hz) / kSampleRate;
@@ -54,7 +56,8 @@ void sweep(Signal& signal, double startHz, double endHz, Setter set) {
     const double length = static_cast<double>(std::max<std::size_t>(signal.size(), 1));
     constexpr std::size_t kBlock = 32;
     for (std::size_t i = 0; i < signal.size(); ++i) {
-        if (i % kBlock == 0) set(filter, startHz * std::pow(ratio, static_cast<double>(i) / length));
+        if (i % kBlock == 0)
+            set(filter, startHz * std::pow(ratio, static_cast<double>(i) / length));
         signal[i] = filter.run(signal[i]);
     }
 }
@@ -83,7 +86,9 @@ void bandPass(Signal& signal, double startHz, double endHz, double q) {
     sweep(signal, startHz, endHz, [q](Biquad& filter, double hz) { setBandPass(filter, hz, q); });
 }
 
-void bandPass(Signal& signal, double hz, double q) { bandPass(signal, hz, hz, q); }
+void bandPass(Signal& signal, double hz, double q) {
+    bandPass(signal, hz, hz, q);
+}
 
 void sweepLowPass(Signal& signal, double startHz, double endHz) {
     sweep(signal, startHz, endHz, [](Biquad& filter, double hz) { setLowPass(filter, hz); });

@@ -29,9 +29,10 @@ Signal glockenspiel(double hz, double seconds) {
     Signal out(samplesFor(seconds));
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / kSampleRate;
-        out[i] = static_cast<float>(0.7 * std::sin(2.0 * kPi * hz * t) +
-                                    0.25 * std::exp(-t / 0.12) * std::sin(2.0 * kPi * hz * 2.76 * t) +
-                                    0.12 * std::exp(-t / 0.05) * std::sin(2.0 * kPi * hz * 5.4 * t));
+        out[i] =
+            static_cast<float>(0.7 * std::sin(2.0 * kPi * hz * t) +
+                               0.25 * std::exp(-t / 0.12) * std::sin(2.0 * kPi * hz * 2.76 * t) +
+                               0.12 * std::exp(-t / 0.05) * std::sin(2.0 * kPi * hz * 5.4 * t));
     }
     applyStrike(out, 0.001, std::max(seconds / 3.0, 0.04));
     return out;

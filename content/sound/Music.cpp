@@ -59,7 +59,8 @@ std::vector<Chord> chordsOf(const Tune& tune) {
     double beat = 0.0;
     for (const std::string& symbol : chordSymbols(tune.chords)) {
         std::vector<int> notes = chordNotes(symbol, 4);
-        if (notes.empty()) std::fprintf(stderr, "content: unknown chord '%s'\n", symbol.c_str());
+        if (notes.empty())
+            std::fprintf(stderr, "content: unknown chord '%s'\n", symbol.c_str());
         chords.push_back({beat, notes});
         beat += tune.chordBeats;
     }
@@ -68,12 +69,13 @@ std::vector<Chord> chordsOf(const Tune& tune) {
 
 std::vector<double> hzOf(const std::vector<int>& notes, int transpose) {
     std::vector<double> hz;
-    for (int note : notes) hz.push_back(noteHz(note + transpose));
+    for (int note : notes)
+        hz.push_back(noteHz(note + transpose));
     return hz;
 }
 
 class LoopRenderer {
-public:
+  public:
     LoopRenderer(const Tune& tune, double totalBeats)
         : beatSeconds_(60.0 / tune.bpm), loop_(samplesFor(totalBeats * beatSeconds_), 0.0f) {}
 
@@ -83,7 +85,7 @@ public:
     }
     Signal take() { return std::move(loop_); }
 
-private:
+  private:
     double beatSeconds_;
     Signal loop_;
 };
@@ -115,7 +117,8 @@ void addAccompaniment(LoopRenderer& out, const Tune& tune, const std::vector<Cho
     const double beat = out.beatSeconds();
     std::uint32_t seed = 1;
     for (const Chord& chord : chords) {
-        if (chord.notes.empty()) continue;
+        if (chord.notes.empty())
+            continue;
         const double root = noteHz(chord.notes[0] - 24);
         const double fifth = noteHz(chord.notes[0] - 17);
         switch (tune.arrangement) {
@@ -127,11 +130,13 @@ void addAccompaniment(LoopRenderer& out, const Tune& tune, const std::vector<Cho
                 break;
             case Arrangement::Bouncy:
                 for (int step = 0; step < static_cast<int>(tune.chordBeats); ++step) {
-                    out.add(bass(step % 2 == 0 ? root : fifth, 0.45 * beat), chord.beat + step, 0.4f);
+                    out.add(bass(step % 2 == 0 ? root : fifth, 0.45 * beat), chord.beat + step,
+                            0.4f);
                     for (double hz : hzOf(chord.notes, 0)) {
                         out.add(pluck(hz, 0.4 * beat, seed++), chord.beat + step + 0.5, 0.07f);
                     }
-                    if (step % 2 == 0) out.add(softKick(), chord.beat + step, 0.3f);
+                    if (step % 2 == 0)
+                        out.add(softKick(), chord.beat + step, 0.3f);
                 }
                 break;
             case Arrangement::Waltz:
@@ -172,10 +177,12 @@ void addPercussion(LoopRenderer& out, const Tune& tune, double totalBeats) {
                 }
                 break;
             case Arrangement::Waltz:
-                if (barStart) out.add(sleighShake(0.3, seed++), beat, 0.06f);
+                if (barStart)
+                    out.add(sleighShake(0.3, seed++), beat, 0.06f);
                 break;
             case Arrangement::MusicBox:
-                if (barStart) out.add(bell(noteHz(86), 2.0), beat, 0.06f);
+                if (barStart)
+                    out.add(bell(noteHz(86), 2.0), beat, 0.06f);
                 break;
         }
     }

@@ -25,7 +25,8 @@ Signal noise(NoiseColor color, double seconds, std::uint32_t seed) {
         b6 = white * 0.115926;
         sample = static_cast<float>(pink * 0.11);
     }
-    for (float& sample : out) sample = sample > 1.0f ? 1.0f : (sample < -1.0f ? -1.0f : sample);
+    for (float& sample : out)
+        sample = sample > 1.0f ? 1.0f : (sample < -1.0f ? -1.0f : sample);
     return out;
 }
 

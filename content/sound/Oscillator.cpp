@@ -39,7 +39,9 @@ double sampleOf(Waveform waveform, double phase, double step) {
 
 }  // namespace
 
-double noteHz(double midiNote) { return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0); }
+double noteHz(double midiNote) {
+    return 440.0 * std::pow(2.0, (midiNote - 69.0) / 12.0);
+}
 
 Signal oscillate(Waveform waveform, double seconds, const std::function<double(double)>& hzAt) {
     Signal out(samplesFor(seconds));
@@ -72,9 +74,11 @@ Signal vibratoTone(Waveform waveform, double hz, double seconds, double rateHz, 
 
 Signal chord(Waveform waveform, const std::vector<double>& hz, double seconds) {
     Signal out(samplesFor(seconds), 0.0f);
-    if (hz.empty()) return out;
+    if (hz.empty())
+        return out;
     const float gain = 1.0f / static_cast<float>(hz.size());
-    for (double frequency : hz) mixInto(out, tone(waveform, frequency, seconds), 0.0, gain);
+    for (double frequency : hz)
+        mixInto(out, tone(waveform, frequency, seconds), 0.0, gain);
     return out;
 }
 

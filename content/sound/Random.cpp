@@ -12,14 +12,21 @@ std::uint64_t Random::next() {
     return z ^ (z >> 31);
 }
 
-double Random::uniform() { return static_cast<double>(next() >> 11) * 0x1.0p-53; }
+double Random::uniform() {
+    return static_cast<double>(next() >> 11) * 0x1.0p-53;
+}
 
-double Random::range(double low, double high) { return low + (high - low) * uniform(); }
+double Random::range(double low, double high) {
+    return low + (high - low) * uniform();
+}
 
-float Random::bipolar() { return static_cast<float>(2.0 * uniform() - 1.0); }
+float Random::bipolar() {
+    return static_cast<float>(2.0 * uniform() - 1.0);
+}
 
 int Random::below(int count) {
-    if (count <= 0) return 0;
+    if (count <= 0)
+        return 0;
     return static_cast<int>(next() % static_cast<std::uint64_t>(count));
 }
 

@@ -7,7 +7,7 @@ namespace content::sound {
 // A small seeded generator whose sequence is the same on every platform and library, unlike
 // the standard distributions.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed);
 
     std::uint64_t next();
@@ -20,7 +20,7 @@ public:
     // Uniform integer in [0, count); 0 when count is not positive.
     int below(int count);
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -13,16 +13,21 @@ double secondsOf(const Signal& signal) {
     return static_cast<double>(signal.size()) / kSampleRate;
 }
 
-Signal silence(double seconds) { return Signal(samplesFor(seconds), 0.0f); }
+Signal silence(double seconds) {
+    return Signal(samplesFor(seconds), 0.0f);
+}
 
 void mixInto(Signal& target, const Signal& source, double atSeconds, float gain) {
     const std::size_t start = samplesFor(atSeconds);
-    if (target.size() < start + source.size()) target.resize(start + source.size(), 0.0f);
-    for (std::size_t i = 0; i < source.size(); ++i) target[start + i] += source[i] * gain;
+    if (target.size() < start + source.size())
+        target.resize(start + source.size(), 0.0f);
+    for (std::size_t i = 0; i < source.size(); ++i)
+        target[start + i] += source[i] * gain;
 }
 
 void mixIntoLoop(Signal& target, const Signal& source, double atSeconds, float gain) {
-    if (target.empty()) return;
+    if (target.empty())
+        return;
     const std::size_t start = samplesFor(atSeconds) % target.size();
     for (std::size_t i = 0; i < source.size(); ++i) {
         target[(start + i) % target.size()] += source[i] * gain;
@@ -30,22 +35,26 @@ void mixIntoLoop(Signal& target, const Signal& source, double atSeconds, float g
 }
 
 void scale(Signal& signal, float gain) {
-    for (float& sample : signal) sample *= gain;
+    for (float& sample : signal)
+        sample *= gain;
 }
 
 float peakOf(const Signal& signal) {
     float peak = 0.0f;
-    for (float sample : signal) peak = std::max(peak, std::fabs(sample));
+    for (float sample : signal)
+        peak = std::max(peak, std::fabs(sample));
     return peak;
 }
 
 void normalize(Signal& signal, float peak) {
     const float current = peakOf(signal);
-    if (current > 0.0f) scale(signal, peak / current);
+    if (current > 0.0f)
+        scale(signal, peak / current);
 }
 
 void softClip(Signal& signal) {
-    for (float& sample : signal) sample = std::tanh(sample);
+    for (float& sample : signal)
+        sample = std::tanh(sample);
 }
 
 void fadeIn(Signal& signal, double seconds) {
@@ -64,7 +73,8 @@ void fadeOut(Signal& signal, double seconds) {
 
 void foldLoop(Signal& signal, double overlapSeconds) {
     const std::size_t overlap = std::min(samplesFor(overlapSeconds), signal.size() / 2);
-    if (overlap == 0) return;
+    if (overlap == 0)
+        return;
     const std::size_t loopLength = signal.size() - overlap;
     for (std::size_t i = 0; i < overlap; ++i) {
         // Equal-power curves keep the level steady across uncorrelated material such as noise.

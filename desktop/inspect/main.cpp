@@ -9,9 +9,16 @@
 #include "ImageReport.h"
 #include "ParticlePreview.h"
 #include "PlistReport.h"
+#include "ShapesReport.h"
+#include "SkeletonPreview.h"
+#include "SkeletonReport.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/PropertyList.h"
+#include "shapes/ShapeCache.h"
+#include "shapes/ShapeFileReader.h"
+#include "skeletal/Atlas.h"
+#include "skeletal/SkeletonData.h"
 
 namespace {
 
@@ -23,7 +30,10 @@ int usage() {
     std::fputs(
         "usage: snowpaw-inspect image FILE\n"
         "       snowpaw-inspect plist FILE\n"
-        "       snowpaw-inspect particles FILE.plist --seconds S --shot OUT.png\n",
+        "       snowpaw-inspect particles FILE.plist --seconds S --shot OUT.png\n"
+        "       snowpaw-inspect skeleton FILE.json FILE.atlas [--skin S] [--animation A --time T]"
+        " [--shot OUT.png]\n"
+        "       snowpaw-inspect shapes FILE.plist\n",
         stderr);
     return kExitUsage;
 }
@@ -47,19 +57,42 @@ int inspectImage(const std::string& path) {
     return kExitClean;
 }
 
-int inspectPlist(const std::string& path) {
+// False after telling why when the file cannot be read or is not a property list.
+bool readPlist(const std::string& path, engine::Value& root) {
     std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getFileData(absolute(path));
     if (bytes.empty()) {
         std::fprintf(stderr, "snowpaw-inspect: %s cannot be read\n", path.c_str());
-        return kExitFailed;
+        return false;
     }
     bytes.pop_back();  // the terminating zero
-    const engine::Value root = engine::readPropertyList(bytes);
+    root = engine::readPropertyList(bytes);
     if (root.isNull()) {
         std::fprintf(stderr, "snowpaw-inspect: %s is not a property list\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
+int inspectPlist(const std::string& path) {
+    engine::Value root;
+    if (!readPlist(path, root))
+        return kExitFailed;
+    std::fputs(inspect::describeValueTree(root).c_str(), stdout);
+    return kExitClean;
+}
+
+int inspectShapes(const std::string& path) {
+    engine::Value root;
+    if (!readPlist(path, root))
+        return kExitFailed;
+    const shapes::ShapeFileContents contents =
+        shapes::readShapeFile(root.isMap() ? root.asValueMap() : engine::ValueMap(), path, {1, 1},
+                              shapes::ShapeCache::kPtmRatio);
+    if (!contents.valid) {
+        std::fprintf(stderr, "snowpaw-inspect: %s is not a shape file\n", path.c_str());
         return kExitFailed;
     }
-    std::fputs(inspect::describeValueTree(root).c_str(), stdout);
+    std::fputs(inspect::describeShapes(contents).c_str(), stdout);
     return kExitClean;
 }
 
@@ -89,6 +122,75 @@ int inspectParticles(const std::vector<std::string>& args) {
     return inspect::previewParticles(absolute(args[0]), seconds, shot) ? kExitClean : kExitFailed;
 }
 
+struct SkeletonRequest {
+    std::string jsonFile;
+    std::string atlasFile;
+    inspect::SkeletonPose pose;
+    bool timed = false;
+    std::string shot;
+};
+
+bool parseSkeletonRequest(const std::vector<std::string>& args, SkeletonRequest& request) {
+    if (args.size() < 2 || args.size() % 2 != 0)
+        return false;
+    request.jsonFile = args[0];
+    request.atlasFile = args[1];
+    for (std::size_t i = 2; i < args.size(); i += 2) {
+        const std::string& option = args[i];
+        const std::string& value = args[i + 1];
+        if (value.empty())
+            return false;
+        double time = 0;
+        if (option == "--skin") {
+            request.pose.skin = value;
+        } else if (option == "--animation") {
+            request.pose.animation = value;
+        } else if (option == "--time" && parseSeconds(value, time)) {
+            request.pose.time = static_cast<float>(time);
+            request.timed = true;
+        } else if (option == "--shot") {
+            request.shot = value;
+        } else {
+            return false;
+        }
+    }
+    return request.timed == !request.pose.animation.empty();
+}
+
+int inspectSkeleton(const std::vector<std::string>& args) {
+    SkeletonRequest request;
+    if (!parseSkeletonRequest(args, request))
+        return usage();
+    skeletal::Atlas* atlas = skeletal::Atlas::createFromFile(absolute(request.atlasFile));
+    if (!atlas) {
+        std::fprintf(stderr, "snowpaw-inspect: %s is not a readable atlas\n",
+                     request.atlasFile.c_str());
+        return kExitFailed;
+    }
+    skeletal::SkeletonData* data =
+        skeletal::SkeletonData::createFromFile(absolute(request.jsonFile), atlas);
+    if (!data) {
+        std::fprintf(stderr, "snowpaw-inspect: %s is not a readable skeleton\n",
+                     request.jsonFile.c_str());
+        return kExitFailed;
+    }
+    const inspect::SkeletonPose& pose = request.pose;
+    if (!pose.skin.empty() && !data->findSkin(pose.skin)) {
+        std::fprintf(stderr, "snowpaw-inspect: %s has no skin '%s'\n", request.jsonFile.c_str(),
+                     pose.skin.c_str());
+        return kExitFailed;
+    }
+    if (!pose.animation.empty() && !data->findAnimation(pose.animation)) {
+        std::fprintf(stderr, "snowpaw-inspect: %s has no animation '%s'\n",
+                     request.jsonFile.c_str(), pose.animation.c_str());
+        return kExitFailed;
+    }
+    std::fputs(inspect::describeSkeleton(*data).c_str(), stdout);
+    if (request.shot.empty())
+        return kExitClean;
+    return inspect::previewSkeleton(data, pose, request.shot) ? kExitClean : kExitFailed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,5 +204,9 @@ int main(int argc, char** argv) {
         return inspectPlist(args[0]);
     if (command == "particles")
         return inspectParticles(args);
+    if (command == "skeleton")
+        return inspectSkeleton(args);
+    if (command == "shapes" && args.size() == 1)
+        return inspectShapes(args[0]);
     return usage();
 }

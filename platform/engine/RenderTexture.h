@@ -18,6 +18,7 @@ class RenderTexture : public Node {
 public:
     // Needs the director's renderer (a GL context); null without one.
     static RenderTexture* create(int width, int height);
+    using Node::init;
     bool init(int width, int height);
     ~RenderTexture() override;
 

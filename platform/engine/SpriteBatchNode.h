@@ -17,6 +17,7 @@ public:
     static SpriteBatchNode* create(const std::string& file, unsigned int capacity = kDefaultCapacity);
     static SpriteBatchNode* createWithTexture(Texture2D* texture,
                                               unsigned int capacity = kDefaultCapacity);
+    using Node::init;
     bool init(Texture2D* texture, unsigned int capacity);
     ~SpriteBatchNode() override;
 

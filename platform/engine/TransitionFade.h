@@ -14,6 +14,7 @@ class TransitionFade : public Scene {
     static TransitionFade* create(float duration, Scene* scene) {
         return create(duration, scene, Color3B::black());
     }
+    using Scene::init;
     bool init(float duration, Scene* scene, const Color3B& color);
     ~TransitionFade() override;
 

@@ -161,7 +161,7 @@ TEST_F(CompositeActionTest, CreatorsChainTheirActionsAndSkipNulls) {
                         ->getDuration(),
                     3);
     EXPECT_EQ(Sequence::create(std::vector<FiniteTimeAction*>{}), nullptr);
-    EXPECT_EQ(Spawn::create({nullptr}), nullptr);
+    EXPECT_EQ(Spawn::create(std::vector<FiniteTimeAction*>{nullptr}), nullptr);
     EXPECT_EQ(Sequence::createWithTwoActions(note("x"), nullptr), nullptr);
     EXPECT_EQ(Repeat::create(nullptr, 2), nullptr);
     EXPECT_EQ(RepeatForever::create(nullptr), nullptr);

@@ -44,11 +44,10 @@ TEST(RefTest, AutoreleasedObjectLivesUntilThePoolDrains) {
 // An object released while the pool drains may autorelease others; they wait a frame.
 class AutoreleasesOnDeath : public engine::Ref {
   public:
-    AutoreleasesOnDeath(int* destroyed, engine::Ref* heir) : destroyed_(destroyed), heir_(heir) {}
+    explicit AutoreleasesOnDeath(engine::Ref* heir) : heir_(heir) {}
     ~AutoreleasesOnDeath() override { heir_->autorelease(); }
 
   private:
-    int* destroyed_;
     engine::Ref* heir_;
 };
 
@@ -57,7 +56,7 @@ TEST(RefTest, ObjectsAutoreleasedDuringDrainWaitForTheNextDrain) {
     pool.clear();
     int destroyed = 0;
     auto* heir = new Counted(&destroyed);
-    (new AutoreleasesOnDeath(&destroyed, heir))->autorelease();
+    (new AutoreleasesOnDeath(heir))->autorelease();
     pool.clear();
     EXPECT_EQ(destroyed, 0);
     EXPECT_TRUE(pool.contains(heir));

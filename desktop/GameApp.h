@@ -1,20 +1,31 @@
 #pragma once
 
+#include <memory>
+
 #include "App.h"
 #include "ScriptWorld.h"
 
+class AppDelegate;
+
 namespace desktop {
 
-// Shows the demo scene until the game's own start-up replaces it.
-class DemoApp : public App {
+class DesktopHost;
+
+// The game behind the desktop host: installs the desktop's answers to the
+// game's host requests and drives the application delegate.
+class GameApp : public App {
   public:
+    GameApp();
+    ~GameApp() override;
+
     bool start(const DesktopPaths& paths, const Options& options) override;
-    // The game stands still while the window is minimised.
     void onBackground() override;
     void onForeground() override;
     ScriptWorld& scriptWorld() override { return world_; }
 
   private:
+    std::unique_ptr<DesktopHost> host_;
+    std::unique_ptr<AppDelegate> delegate_;
     NullScriptWorld world_;
 };
 

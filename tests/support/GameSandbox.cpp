@@ -1,0 +1,67 @@
+#include "GameSandbox.h"
+
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/RecordingAudioEngine.h"
+#include "engine/UserDefault.h"
+#include "engine/View.h"
+#include "toolkit/ZyUtils.h"
+
+namespace testsupport {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string newFolder() {
+    static std::atomic<int> count{0};
+    const fs::path folder = fs::temp_directory_path() / ("snowpaw_game_" + std::to_string(getpid()) +
+                                                         "_" + std::to_string(++count));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder.string();
+}
+
+}  // namespace
+
+GameSandbox::GameSandbox() : folder_(newFolder()) {
+    engine::FileUtils::getInstance().setWritablePath(folder_);
+    resetProcessState();
+}
+
+GameSandbox::~GameSandbox() {
+    ZyUtils::resetState();
+    engine::Director::getInstance().reset();
+    engine::AudioEngine::setInstance(nullptr);
+    std::error_code error;
+    fs::remove_all(folder_, error);
+}
+
+void GameSandbox::relaunch() {
+    resetProcessState();
+}
+
+std::string GameSandbox::settingsFile() const {
+    return (fs::path(folder_) / "settings.txt").string();
+}
+
+void GameSandbox::resetProcessState() {
+    ZyUtils::resetState();
+    engine::Director& director = engine::Director::getInstance();
+    director.reset();
+    director.getView()->setFrameSize(1363, 768);
+    director.getView()->setDesignResolutionSize(1363, 768, engine::ResolutionPolicy::NoBorder);
+    engine::UserDefault::getInstance().reload(settingsFile());
+    auto audio = std::make_unique<engine::RecordingAudioEngine>();
+    audio_ = audio.get();
+    engine::AudioEngine::setInstance(std::move(audio));
+}
+
+}  // namespace testsupport

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class RecordingAudioEngine;
+}
+
+namespace testsupport {
+
+// A fresh game process for one test: a settings store in a new temporary
+// folder (also the writable folder), a recording audio engine, the director
+// without a scene on the default 1363 x 768 frame, and the toolkit's process
+// state as at start-up. Everything is let go again when it goes out of scope.
+class GameSandbox {
+  public:
+    GameSandbox();
+    ~GameSandbox();
+    GameSandbox(const GameSandbox&) = delete;
+    GameSandbox& operator=(const GameSandbox&) = delete;
+
+    // Ends and begins the process again on the same data folder: the settings
+    // file is read anew, the director and the toolkit start from scratch.
+    void relaunch();
+
+    const std::string& folder() const { return folder_; }
+    std::string settingsFile() const;
+    engine::RecordingAudioEngine& audio() { return *audio_; }
+
+  private:
+    void resetProcessState();
+
+    std::string folder_;
+    engine::RecordingAudioEngine* audio_ = nullptr;
+};
+
+}  // namespace testsupport
