@@ -27,8 +27,8 @@ void removePageFolder() {
 }
 
 bool makePageFolder() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("atlas_fuzzer_" + std::to_string(getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("atlas_fuzzer_" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     engine::Image* page = engine::Image::create();
     page->initWithSize(8, 8);

@@ -14,7 +14,8 @@ bool same(const engine::Value& a, const engine::Value& b) {
     if (a.getType() != b.getType())
         return false;
     if (a.isDouble())
-        return a.asDouble() == b.asDouble() || (std::isnan(a.asDouble()) && std::isnan(b.asDouble()));
+        return a.asDouble() == b.asDouble() ||
+               (std::isnan(a.asDouble()) && std::isnan(b.asDouble()));
     if (a.isVector()) {
         const engine::ValueVector& x = a.asValueVector();
         const engine::ValueVector& y = b.asValueVector();

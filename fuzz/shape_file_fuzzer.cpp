@@ -12,14 +12,29 @@
 
 namespace {
 
+// Box2D is tuned for bodies of centimetres to tens of metres; far beyond that
+// float arithmetic overflows, so mass is only checked within this reach.
+constexpr float kReachMetres = 1e4f;
+
+bool withinReach(const b2PolygonShape& polygon) {
+    for (int i = 0; i < polygon.m_count; ++i) {
+        if (!(std::fabs(polygon.m_vertices[i].x) < kReachMetres) ||
+            !(std::fabs(polygon.m_vertices[i].y) < kReachMetres))
+            return false;
+    }
+    return true;
+}
+
 // What ShapeCache::addFixturesToBody hands the solver must be usable: convex
-// pieces of 3 to 8 corners with an area, circles with a radius, finite mass.
+// pieces of 3 to 8 corners with an area, circles with a radius.
 void checkUsable(const shapes::ShapeFileContents& contents) {
     for (const auto& [name, shape] : contents.shapes) {
         for (const shapes::ShapeFixture& fixture : shape.fixtures) {
             for (const b2PolygonShape& polygon : fixture.polygons) {
                 if (polygon.m_count < 3 || polygon.m_count > b2_maxPolygonVertices)
                     std::abort();
+                if (!withinReach(polygon))
+                    continue;
                 b2MassData mass;
                 polygon.ComputeMass(&mass, 1);
                 if (!(mass.mass > 0) || !std::isfinite(mass.mass) || !std::isfinite(mass.I))

@@ -14,9 +14,9 @@ void reject(const std::string& body, const char* why) {
                      why);
 }
 
-engine::ValueMap fixtureDictionary(const std::string& body, const ShapeFixtureSpec& fixture) {
+engine::ValueMap fixtureDictionary(const std::string& body, const ShapeFileFixture& fixture) {
     engine::ValueMap d;
-    if (fixture.type == ShapeFixtureSpec::Type::Circle) {
+    if (fixture.type == ShapeFileFixture::Type::Circle) {
         d["type"] = "circle";
         d["center"] = pointText(fixture.center.x, fixture.center.y);
         d["radius"] = tidyNumber(fixture.radius);
@@ -59,7 +59,7 @@ engine::ValueMap shapeFileDictionary(const std::vector<ShapeBody>& bodies) {
             continue;
         }
         engine::ValueVector fixtures;
-        for (const ShapeFixtureSpec& fixture : body.fixtures)
+        for (const ShapeFileFixture& fixture : body.fixtures)
             fixtures.emplace_back(fixtureDictionary(body.name, fixture));
         all[body.name] = engine::ValueMap{
             {"anchorPoint", pointText(body.anchorPoint.x, body.anchorPoint.y)},

@@ -14,7 +14,7 @@ namespace content::formats {
 
 // One fixture of a physics shape. Points are in picture points from the
 // lower-left corner, y up.
-struct ShapeFixtureSpec {
+struct ShapeFileFixture {
     enum class Type { Polygon, Circle };
     Type type = Type::Polygon;
     std::vector<std::vector<engine::Point>> polygons;  // outlines, either winding
@@ -33,7 +33,7 @@ struct ShapeBody {
     std::string name;           // exactly as the game asks for it
     engine::Point anchorPoint;  // 0...1 of the picture
     engine::Size size;          // the picture, in points
-    std::vector<ShapeFixtureSpec> fixtures;
+    std::vector<ShapeFileFixture> fixtures;
 };
 
 // The shape file's root dict. Bodies without a name or fixtures, repeated names

@@ -12,6 +12,7 @@
 #include "ShapesReport.h"
 #include "SkeletonPreview.h"
 #include "SkeletonReport.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/PropertyList.h"
@@ -191,13 +192,7 @@ int inspectSkeleton(const std::vector<std::string>& args) {
     return inspect::previewSkeleton(data, pose, request.shot) ? kExitClean : kExitFailed;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3)
-        return usage();
-    const std::string command = argv[1];
-    const std::vector<std::string> args(argv + 2, argv + argc);
+int runCommand(const std::string& command, const std::vector<std::string>& args) {
     if (command == "image" && args.size() == 1)
         return inspectImage(args[0]);
     if (command == "plist" && args.size() == 1)
@@ -209,4 +204,22 @@ int main(int argc, char** argv) {
     if (command == "shapes" && args.size() == 1)
         return inspectShapes(args[0]);
     return usage();
+}
+
+// Lets go of what the command loaded (pooled objects, cached textures), so that
+// checked builds see every allocation freed.
+void releaseLoaded() {
+    engine::Director& director = engine::Director::getInstance();
+    director.end();
+    director.mainLoop(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3)
+        return usage();
+    const int status = runCommand(argv[1], std::vector<std::string>(argv + 2, argv + argc));
+    releaseLoaded();
+    return status;
 }

@@ -146,8 +146,9 @@ void ZyBase::setNewTouchPriority(int priority) {
 void ZyBase::setAutoRegisterTouchDelegate(bool autoRegister, bool recursive) {
     autoRegisterTouchDelegate = autoRegister;
     if (recursive)
-        forEachInteractiveChild(
-            [autoRegister](ZyBase* child) { child->setAutoRegisterTouchDelegate(autoRegister, true); });
+        forEachInteractiveChild([autoRegister](ZyBase* child) {
+            child->setAutoRegisterTouchDelegate(autoRegister, true);
+        });
 }
 
 // --- save and restore ---
@@ -278,8 +279,7 @@ engine::Action* ZyBase::runOnNode(engine::Action* action) {
 }
 
 engine::Action* ZyBase::runActionRotateForever(float secondsPerTurn) {
-    return runOnNode(
-        engine::RepeatForever::create(engine::RotateBy::create(secondsPerTurn, 360)));
+    return runOnNode(engine::RepeatForever::create(engine::RotateBy::create(secondsPerTurn, 360)));
 }
 
 engine::Action* ZyBase::runActionScaleTo(float duration, float scale) {
@@ -312,12 +312,11 @@ engine::Action* ZyBase::runActionMoveIn(float duration, const engine::Point& off
                                               engine::MoveTo::create(duration, home)));
 }
 
-engine::Action* ZyBase::runActionMoveOut(float duration, const engine::Point& offset,
-                                         float delay) {
+engine::Action* ZyBase::runActionMoveOut(float duration, const engine::Point& offset, float delay) {
     const engine::Point home = nodeInstance()->getPosition();
-    return runOnNode(engine::Sequence::create(
-        engine::DelayTime::create(delay), engine::MoveTo::create(duration, home + offset),
-        engine::Hide::create(), engine::Place::create(home)));
+    return runOnNode(engine::Sequence::create(engine::DelayTime::create(delay),
+                                              engine::MoveTo::create(duration, home + offset),
+                                              engine::Hide::create(), engine::Place::create(home)));
 }
 
 engine::Action* ZyBase::runActionDelayRemove(float delay) {

@@ -117,8 +117,7 @@ class ZyBase {
     virtual void touchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event);
     virtual void touchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event);
     virtual void touchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event);
-    virtual void touchesCancelled(const std::vector<engine::Touch*>& touches,
-                                  engine::Event* event);
+    virtual void touchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event);
 
     // --- what the host node supplies ---
     virtual engine::Node* nodeInstance() = 0;

@@ -115,8 +115,7 @@ void ZyLayer::ccTouchesEnded(const std::vector<engine::Touch*>& touches, engine:
     touchesEnded(touches, event);
 }
 
-void ZyLayer::ccTouchesCancelled(const std::vector<engine::Touch*>& touches,
-                                 engine::Event* event) {
+void ZyLayer::ccTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event) {
     touchesCancelled(touches, event);
 }
 
@@ -157,8 +156,7 @@ void ZyLayer::setClipArea(const engine::Rect& rect, bool inParent) {
 
 void ZyLayer::updateClipRectOnScreen() {
     engine::Node* space = clipInParent ? getParent() : this;
-    const engine::Rect world =
-        space ? space->nodeToWorldTransform().apply(clipArea) : clipArea;
+    const engine::Rect world = space ? space->nodeToWorldTransform().apply(clipArea) : clipArea;
     const engine::View* view = engine::Director::getInstance().getView();
     const engine::Rect viewport = view->getViewportRect();
     const float sx = view->getScaleX();

@@ -53,9 +53,8 @@ engine::Color3B ZyLayer::getColor2() {
 void ZyLayer::runActionFadeTo(float duration, std::uint8_t opacity, float delay, bool cleanup) {
     if (cleanup)
         stopAllActions();
-    forEachInteractiveChild([&](ZyBase* child) {
-        child->runActionFadeTo(duration, opacity, delay, cleanup);
-    });
+    forEachInteractiveChild(
+        [&](ZyBase* child) { child->runActionFadeTo(duration, opacity, delay, cleanup); });
 }
 
 void ZyLayer::runActionFadeIn(float duration, float delay, bool showIfHidden, int depth,
@@ -97,8 +96,8 @@ void ZyLayer::runActionFadeOut(float duration, float delay, bool hideAtEnd, int 
         if (!child)
             break;
         if (ZyBase* interactive = convertToZyBase(child)) {
-            interactive->runActionFadeOut(duration, delay, depth < 1 ? false : hideAtEnd,
-                                          depth - 1, cleanup);
+            interactive->runActionFadeOut(duration, delay, depth < 1 ? false : hideAtEnd, depth - 1,
+                                          cleanup);
             continue;
         }
         if (!child->isVisible())
@@ -134,9 +133,8 @@ void ZyLayer::setEnabled(bool enable, bool recursive) {
 
 void ZyLayer::loadSpriteTextureAddSuffix(const std::string& suffix, const std::string& fileName,
                                          bool async) {
-    forEachInteractiveChild([&](ZyBase* child) {
-        child->loadSpriteTextureAddSuffix(suffix, fileName, async);
-    });
+    forEachInteractiveChild(
+        [&](ZyBase* child) { child->loadSpriteTextureAddSuffix(suffix, fileName, async); });
 }
 
 void ZyLayer::loadSpriteTextureRemoveSuffix(const std::string& suffix, bool async) {

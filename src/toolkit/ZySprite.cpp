@@ -193,8 +193,7 @@ void ZySprite::applyLook() {
     setColor(color2);
 }
 
-void ZySprite::runActionFadeIn(float duration, float delay, bool showIfHidden, int,
-                               bool cleanup) {
+void ZySprite::runActionFadeIn(float duration, float delay, bool showIfHidden, int, bool cleanup) {
     if ((!isVisible() && !showIfHidden) || !spriteLoaded)
         return;
     if (cleanup)

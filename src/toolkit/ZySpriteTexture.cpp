@@ -29,12 +29,12 @@ void ZySprite::loadSpriteTexture(bool async) {
     }
     // Alive until the picture arrives; a newer request wins over this one.
     retain();
-    engine::TextureCache::getInstance().addImageAsync(
-        spriteFileName, [this, request](engine::Texture2D* texture) {
-            if (request == loadRequest_)
-                asyncLoadCallback(texture);
-            release();
-        });
+    engine::TextureCache::getInstance().addImageAsync(spriteFileName,
+                                                      [this, request](engine::Texture2D* texture) {
+                                                          if (request == loadRequest_)
+                                                              asyncLoadCallback(texture);
+                                                          release();
+                                                      });
 }
 
 void ZySprite::loadSpriteTexture(const std::string& fileName, bool async) {

@@ -250,8 +250,7 @@ class ZyUtils {
                                    const std::string& key, const std::string& link,
                                    ZyAlignment alignment = ZyAlignment::Keep);
     static void hideMoreGameButton();
-    static void updateMoreGameData(const std::string& folder, bool update,
-                                   const std::string& key);
+    static void updateMoreGameData(const std::string& folder, bool update, const std::string& key);
     static void checkRatingOnStartup(const std::string& title, const std::string& message,
                                      const std::string& link, bool force);
     static void showRatingPrompt(const std::string& title, const std::string& message,

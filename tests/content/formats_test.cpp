@@ -307,15 +307,15 @@ TEST_F(FormatsTest, SheetLeavesOutRepeatsAndRefusesTooManyPictures) {
 }
 
 TEST_F(FormatsTest, ShapeFileRoundTripsThroughTheShapeCache) {
-    ShapeFixtureSpec box;
+    ShapeFileFixture box;
     box.polygons = {{{0, 0}, {64, 0}, {64, 48}, {0, 48}}};
     box.density = 1;
     box.friction = 0.3f;
     box.restitution = 0.25f;
     box.categoryBits = 2;
     box.maskBits = 5;
-    ShapeFixtureSpec ring;
-    ring.type = ShapeFixtureSpec::Type::Circle;
+    ShapeFileFixture ring;
+    ring.type = ShapeFileFixture::Type::Circle;
     ring.center = {32, 24};
     ring.radius = 16;
     ring.isSensor = true;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,9 @@ TEST(SharedParticlesOutputTest, TwoRunsWriteTheSameBytes) {
         content::AssetWriter writer((base / run).string());
         content::writeSharedParticles(writer);
         EXPECT_FALSE(writer.hasFailed());
+        const std::vector<std::string> paths = writer.writtenPaths();
+        EXPECT_EQ(std::set<std::string>(paths.begin(), paths.end()).size(), paths.size())
+            << "a file was written twice";
     }
     std::size_t files = 0;
     for (const auto& entry : fs::recursive_directory_iterator(base / "a")) {

@@ -99,9 +99,17 @@ bool isBackground(const engine::Color4B& pixel) {
     return pixel.r == pixel.g && pixel.g == pixel.b && pixel.r >= 126 && pixel.r <= 129;
 }
 
+// The reports read autoreleased objects; each test lets them go, as a frame end would.
+class ReleasesPooledObjects : public ::testing::Test {
+  protected:
+    void TearDown() override { engine::AutoreleasePool::getInstance().clear(); }
+};
+using InspectImage = ReleasesPooledObjects;
+using InspectSkeleton = ReleasesPooledObjects;
+
 }  // namespace
 
-TEST(InspectImage, ReportsSizeAlphaConsistencyAndTransparency) {
+TEST_F(InspectImage, ReportsSizeAlphaConsistencyAndTransparency) {
     struct Case {
         std::initializer_list<engine::Color4B> pixels;
         const char* consistent;
@@ -142,7 +150,7 @@ TEST(InspectPlist, PrintsTheTreeIndentedWithTypes) {
               "  speed: 1.5\n");
 }
 
-TEST(InspectSkeleton, ListsBonesSlotsSkinsAnimationsAndEventsInFileOrder) {
+TEST_F(InspectSkeleton, ListsBonesSlotsSkinsAnimationsAndEvents) {
     skeletal::SkeletonData* data = skeletal::SkeletonData::createFromJson(kSquareSkeleton, nullptr);
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(inspect::describeSkeleton(*data),
@@ -161,7 +169,6 @@ TEST(InspectSkeleton, ListsBonesSlotsSkinsAnimationsAndEventsInFileOrder) {
               "  still: 0 s\n"
               "events (1):\n"
               "  step: int 2, float 0.5, string \"left\"\n");
-    engine::AutoreleasePool::getInstance().clear();
 }
 
 TEST(InspectShapes, ListsAnchorsMaterialsFiltersAndConvexPieces) {
@@ -218,6 +225,7 @@ class InspectProgramTest : public ::testing::Test {
     void TearDown() override {
         if (!folder_.empty())
             fs::remove_all(folder_);
+        engine::AutoreleasePool::getInstance().clear();
     }
 
     int run(const std::string& arguments) {
@@ -433,7 +441,7 @@ TEST_F(InspectProgramTest, SkeletonCommandShowsRealExportsWhole) {
             }
             EXPECT_EQ(drawnNearEdge, 0) << c.json << " " << pose;
             EXPECT_GT(drawn, width * height / 20) << c.json << " " << pose;
+            engine::AutoreleasePool::getInstance().clear();
         }
-        engine::AutoreleasePool::getInstance().clear();
     }
 }

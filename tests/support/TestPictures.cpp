@@ -25,9 +25,8 @@ TestPictures::TestPictures() {
         if (c == '/')
             c = '_';
     }
-    folder_ = (fs::temp_directory_path() /
-               ("snowpaw-pictures-" + std::to_string(::getpid()) + "-" +
-                std::to_string(folderCount++) + "-" + name))
+    folder_ = (fs::temp_directory_path() / ("snowpaw-pictures-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(folderCount++) + "-" + name))
                   .string();
     std::error_code error;
     fs::remove_all(folder_, error);

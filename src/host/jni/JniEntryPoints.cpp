@@ -1,4 +1,4 @@
-#include <jni.h>
+#include "host/jni/JniEntryPoints.h"
 
 #include "host/HostCallback.h"
 #include "host/jni/JniHostBridge.h"

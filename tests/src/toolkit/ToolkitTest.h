@@ -24,7 +24,7 @@ class EventLog : public engine::Ref {
     struct Entry {
         std::string kind;
         engine::Node* node = nullptr;
-        ZyMoveEvent move;  // for the events that carry one
+        ZyMoveEvent move;       // for the events that carry one
         bool selected = false;  // for "selected": the node's state at the call
     };
 
@@ -154,8 +154,8 @@ class ToolkitTest : public ::testing::Test {
     }
     // The picture a sprite shows, as a path under the scratch folder ("" for none).
     std::string shownFile(engine::Sprite* sprite) const {
-        const std::string key = engine::TextureCache::getInstance().keyForTexture(
-            sprite->getTexture());
+        const std::string key =
+            engine::TextureCache::getInstance().keyForTexture(sprite->getTexture());
         const std::string folder = pictures->folder() + "/";
         return key.rfind(folder, 0) == 0 ? key.substr(folder.size()) : key;
     }

@@ -51,8 +51,8 @@ TEST_F(InstantActionsTest, ShowKeepsItsNodeAliveUntilItRuns) {
     Node* shown = stagedNode();
     shown->setVisible(false);
     shown->retain();
-    runner->runAction(engine::Sequence::create(engine::DelayTime::create(0.1f),
-                                               ZyActionShow::create(shown)));
+    runner->runAction(
+        engine::Sequence::create(engine::DelayTime::create(0.1f), ZyActionShow::create(shown)));
     shown->removeFromParent();
     shown->release();
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,10 @@ struct ClickZoneCase {
     bool clicks;
 };
 
+void PrintTo(const ClickZoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ClickZoneTest : public ZyBaseTest, public ::testing::WithParamInterface<ClickZoneCase> {};
 
 TEST_P(ClickZoneTest, AFingerWithinFourteenUnitsClicksAndFifteenDrags) {
@@ -83,6 +88,10 @@ struct DoubleClickCase {
     bool withDoubleClickHandler;
     Kinds clicks;
 };
+
+void PrintTo(const DoubleClickCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DoubleClickTest : public ZyBaseTest, public ::testing::WithParamInterface<DoubleClickCase> {};
 
@@ -140,8 +149,12 @@ struct ExclusiveCase {
     bool secondTaken;
 };
 
-class ExclusiveTouchTest : public ZyBaseTest, public ::testing::WithParamInterface<ExclusiveCase> {
-};
+void PrintTo(const ExclusiveCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ExclusiveTouchTest : public ZyBaseTest,
+                           public ::testing::WithParamInterface<ExclusiveCase> {};
 
 TEST_P(ExclusiveTouchTest, ASecondFingerOnAnotherNodeWaitsForTheFirst) {
     EventLog firstLog;
@@ -188,6 +201,10 @@ struct VisibilityCase {
     bool invisibleTouchAble;
     int clicks;
 };
+
+void PrintTo(const VisibilityCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InvisibleParentTest : public ZyBaseTest,
                             public ::testing::WithParamInterface<VisibilityCase> {};
@@ -242,6 +259,10 @@ struct DragCase {
     Point expected;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DragTest : public ZyBaseTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragTest, TheNodeFollowsTheFingerOnItsFreeAxesWithinItsBounds) {
@@ -263,11 +284,19 @@ TEST_P(DragTest, TheNodeFollowsTheFingerOnItsFreeAxesWithinItsBounds) {
 INSTANTIATE_TEST_SUITE_P(
     Paths, DragTest,
     ::testing::Values(
-        DragCase{"Free", true, true, engine::Rect(), {Point(50, 10), Point(130, 60)},
-                 Point(130, 50)},
-        DragCase{"YLocked", true, false, engine::Rect(), {Point(50, 10), Point(110, 100)},
+        DragCase{
+            "Free", true, true, engine::Rect(), {Point(50, 10), Point(130, 60)}, Point(130, 50)},
+        DragCase{"YLocked",
+                 true,
+                 false,
+                 engine::Rect(),
+                 {Point(50, 10), Point(110, 100)},
                  Point(110, 0)},
-        DragCase{"XLocked", false, true, engine::Rect(), {Point(50, 10), Point(110, 100)},
+        DragCase{"XLocked",
+                 false,
+                 true,
+                 engine::Rect(),
+                 {Point(50, 10), Point(110, 100)},
                  Point(50, 90)},
         DragCase{"BoundedRight",
                  true,
@@ -447,6 +476,10 @@ struct PinchCase {
     float expectedScale;
 };
 
+void PrintTo(const PinchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PinchTest : public ZyBaseTest, public ::testing::WithParamInterface<PinchCase> {};
 
 TEST_P(PinchTest, DoublingTheFingerDistanceInOneStepScalesByTheWindowShare) {
@@ -457,8 +490,8 @@ TEST_P(PinchTest, DoublingTheFingerDistanceInOneStepScalesByTheWindowShare) {
 
     // The second finger moves once at 300 units (the first step only measures),
     // then straight to 600.
-    twoFingerGesture(kCentre, {kCentre + Point(300, 0), kCentre + Point(300, 0),
-                               kCentre + Point(600, 0)});
+    twoFingerGesture(kCentre,
+                     {kCentre + Point(300, 0), kCentre + Point(300, 0), kCentre + Point(600, 0)});
 
     EXPECT_NEAR(sprite->getScaleX(), GetParam().expectedScale, 1e-4);
     EXPECT_EQ(sprite->getScaleX(), sprite->getScaleY());
@@ -466,12 +499,12 @@ TEST_P(PinchTest, DoublingTheFingerDistanceInOneStepScalesByTheWindowShare) {
     EXPECT_EQ(log.count("click"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, PinchTest,
-    ::testing::Values(PinchCase{"FromOne", 1.0f, 1.0f + 2.0f * 300 / 1363},
-                      PinchCase{"CappedAtTwo", 1.5f, 2.0f},
-                      PinchCase{"MirroredKeepsItsSign", -1.0f, -(1.0f + 2.0f * 300 / 1363)}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Scales, PinchTest,
+                         ::testing::Values(PinchCase{"FromOne", 1.0f, 1.0f + 2.0f * 300 / 1363},
+                                           PinchCase{"CappedAtTwo", 1.5f, 2.0f},
+                                           PinchCase{"MirroredKeepsItsSign", -1.0f,
+                                                     -(1.0f + 2.0f * 300 / 1363)}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZyBaseTest, PinchingInStopsAtTheMinimumScale) {
     ZySprite* sprite = listenedSprite();
@@ -479,8 +512,8 @@ TEST_F(ZyBaseTest, PinchingInStopsAtTheMinimumScale) {
     sprite->minScale = 0.9f;
     stage(sprite);
 
-    twoFingerGesture(kCentre, {kCentre + Point(600, 0), kCentre + Point(600, 0),
-                               kCentre + Point(10, 0)});
+    twoFingerGesture(kCentre,
+                     {kCentre + Point(600, 0), kCentre + Point(600, 0), kCentre + Point(10, 0)});
 
     EXPECT_FLOAT_EQ(sprite->getScale(), 0.9f);
 }

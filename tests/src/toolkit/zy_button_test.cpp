@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "ToolkitTest.h"
@@ -75,6 +76,10 @@ struct FeedbackCase {
     int clicksDuringWiggle;
 };
 
+void PrintTo(const FeedbackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ButtonFeedbackTest : public ZyButtonTest,
                            public ::testing::WithParamInterface<FeedbackCase> {};
 
@@ -85,8 +90,7 @@ TEST_P(ButtonFeedbackTest, ATapDuringTheWiggleIsDroppedWhole) {
     tap(kCentre);
     EXPECT_EQ(log.count("click"), 1);
     EXPECT_EQ(clickSounds(), 1);
-    EXPECT_EQ(button->getActionByTag(ZyButton::kClickWiggleTag) != nullptr,
-              GetParam().wiggles);
+    EXPECT_EQ(button->getActionByTag(ZyButton::kClickWiggleTag) != nullptr, GetParam().wiggles);
 
     time.seconds(0.3f);
     tap(kCentre);
@@ -100,10 +104,9 @@ TEST_P(ButtonFeedbackTest, ATapDuringTheWiggleIsDroppedWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, ButtonFeedbackTest,
-                         ::testing::Values(FeedbackCase{"SoundAndWiggle",
-                                                        kClickEffectSoundAndScale, true, 0},
-                                           FeedbackCase{"SoundOnly", kClickEffectSound, false,
-                                                        1}),
+                         ::testing::Values(FeedbackCase{"SoundAndWiggle", kClickEffectSoundAndScale,
+                                                        true, 0},
+                                           FeedbackCase{"SoundOnly", kClickEffectSound, false, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ZyButtonTest, TheWiggleSwingsOutAndSettles) {
@@ -142,6 +145,10 @@ struct IdleCase {
     float after;
     float scale;
 };
+
+void PrintTo(const IdleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ButtonIdleTest : public ZyButtonTest, public ::testing::WithParamInterface<IdleCase> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "HeadlessGL.h"
@@ -302,6 +303,10 @@ struct ClipCase {
     Rect clip;
     bool inParent;
 };
+
+void PrintTo(const ClipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClipAreaTest : public ZyLayerClipTest, public ::testing::WithParamInterface<ClipCase> {};
 

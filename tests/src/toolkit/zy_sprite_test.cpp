@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "ToolkitTest.h"
@@ -130,8 +131,7 @@ TEST_F(ZySpriteTest, SpritesFromSheetFramesReloadTheirFrameByName) {
     engine::Texture2D* sheet =
         engine::TextureCache::getInstance().addImage(pictures->write("sheet.png", 64, 32));
     ASSERT_NE(sheet, nullptr);
-    engine::SpriteFrame* frame =
-        engine::SpriteFrame::create(sheet, engine::Rect(32, 0, 32, 32));
+    engine::SpriteFrame* frame = engine::SpriteFrame::create(sheet, engine::Rect(32, 0, 32, 32));
     engine::SpriteFrameCache::getInstance().addSpriteFrame(frame, "frame_a.png");
 
     ZySprite* sprite = ZySprite::createWithSpriteFrameName("frame_a.png");
@@ -181,6 +181,10 @@ struct WholeFileCase {
     const char* nameAfterRelease;
     const char* shownAfterRelease;
 };
+
+void PrintTo(const WholeFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class WholeFileSwapTest : public ZySpriteTest,
                           public ::testing::WithParamInterface<WholeFileCase> {};
@@ -298,8 +302,8 @@ TEST_F(ZySpriteTest, TheSelectedFrameSitsOnTheFourCornersWhileShown) {
         corners.push_back(frame->getPosition());
         flips.emplace_back(frame->isFlipX(), frame->isFlipY());
     }
-    EXPECT_EQ(corners, (std::vector<Point>{Point(0, 100), Point(100, 100), Point(100, 0),
-                                           Point(0, 0)}));
+    EXPECT_EQ(corners,
+              (std::vector<Point>{Point(0, 100), Point(100, 100), Point(100, 0), Point(0, 0)}));
     EXPECT_EQ(flips, (std::vector<std::pair<bool, bool>>{
                          {false, false}, {true, false}, {true, true}, {false, true}}));
 
@@ -345,8 +349,8 @@ TEST_F(ZySpriteTest, AFullCloneIsTheSameInteractiveSprite) {
     EXPECT_EQ(log.count("click"), 1);
 
     // A lazy sprite clones lazy.
-    auto* lazyCopy = static_cast<ZySprite*>(ZySprite::spriteWithoutLoad("img/b.png")->clone(
-        false, false));
+    auto* lazyCopy =
+        static_cast<ZySprite*>(ZySprite::spriteWithoutLoad("img/b.png")->clone(false, false));
     ASSERT_NE(lazyCopy, nullptr);
     EXPECT_FALSE(lazyCopy->isSpriteLoaded());
     EXPECT_EQ(lazyCopy->getSpriteFileName(), "img/b.png");

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct HostEvent {
+    long t;
+    int action;
+};
+
+// The "host" lines of a trace, in order.
+std::vector<HostEvent> hostEvents(const fs::path& trace) {
+    std::vector<HostEvent> events;
+    std::ifstream in(trace);
+    const std::regex hostLine(R"(\{"t":(\d+),"ev":"host","action":(\d+),)");
+    std::smatch match;
+    for (std::string line; std::getline(in, line);) {
+        if (std::regex_search(line, match, hostLine))
+            events.push_back({std::stol(match[1]), std::stoi(match[2])});
+    }
+    return events;
+}
+
+TEST(SnowpawSession, TheSessionStartRequestsReachTheHostTwoSecondsAfterLaunch) {
+    const char* binary = std::getenv("SNOWPAW_BINARY");
+    if (!binary || !*binary)
+        GTEST_SKIP() << "SNOWPAW_BINARY names the program under test (set by ctest)";
+    const fs::path folder =
+        fs::temp_directory_path() / ("snowpaw_session_test_" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string command = "cd '" + folder.string() + "' && '" + binary +
+                                "' --headless --trace T --seconds 3 --data-dir data"
+                                " 2> stderr.txt > stdout.txt";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+
+    const std::vector<HostEvent> events = hostEvents(folder / "T");
+    ASSERT_EQ(events.size(), 3u);
+    const int actions[] = {21, 22, 41};
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].action, actions[i]);
+        EXPECT_GE(events[i].t, 1950);
+        EXPECT_LE(events[i].t, 2050);
+    }
+    fs::remove_all(folder);
+}
+
+}  // namespace
