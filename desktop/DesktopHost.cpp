@@ -145,12 +145,13 @@ std::string DesktopHost::emailDraft(const std::string& request) {
     if (attachment.empty())
         return draft + "Content-Type: text/plain; charset=utf-8\r\n\r\n" + email.body + "\r\n";
     return draft + "Content-Type: multipart/mixed; boundary=\"" + kBoundary + "\"\r\n\r\n--" +
-           kBoundary + "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + email.body +
-           "\r\n" + attachment + "--" + kBoundary + "--\r\n";
+           kBoundary + "\r\nContent-Type: text/plain; charset=utf-8\r\n\r\n" + email.body + "\r\n" +
+           attachment + "--" + kBoundary + "--\r\n";
 }
 
 void DesktopHost::writeEmailDraft(const std::string& request) {
-    const fs::path path = fs::path(paths_.tempDir) / ("email-" + std::to_string(++drafts_) + ".eml");
+    const fs::path path =
+        fs::path(paths_.tempDir) / ("email-" + std::to_string(++drafts_) + ".eml");
     std::ofstream out(path, std::ios::binary);
     out << emailDraft(request);
     if (!out) {
@@ -181,9 +182,9 @@ std::string DesktopHost::listFolder(const std::string& request) {
     std::error_code error;
     for (fs::directory_iterator it(where, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        const bool matches = name.size() >= extension.size() &&
-                             name.compare(name.size() - extension.size(), extension.size(),
-                                          extension) == 0;
+        const bool matches =
+            name.size() >= extension.size() &&
+            name.compare(name.size() - extension.size(), extension.size(), extension) == 0;
         if (matches && name[0] != '.' && it->is_regular_file())
             names.push_back(name);
     }

@@ -28,6 +28,7 @@ PACKAGES=(
     libcairo2-dev
     libmp3lame-dev
     libespeak-ng-dev
+    openjdk-17-jdk-headless
 )
 
 missing=()

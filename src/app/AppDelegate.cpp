@@ -52,6 +52,6 @@ void AppDelegate::applicationWillEnterForeground() {
         return;
     }
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d",
-                "AppDelegate::applicationWillEnterForeground", "session resume less than:",
-                static_cast<int>(kSessionResumeMs));
+                "AppDelegate::applicationWillEnterForeground",
+                "session resume less than:", static_cast<int>(kSessionResumeMs));
 }

@@ -158,9 +158,8 @@ void ZyUtils::addEffectOnce(const std::string& file) {
 
 int ZyUtils::getEffectIndexByKey(const std::string& key) {
     auto found = std::find(s_effectKeyVector.begin(), s_effectKeyVector.end(), key);
-    return found == s_effectKeyVector.end()
-               ? -1
-               : static_cast<int>(found - s_effectKeyVector.begin());
+    return found == s_effectKeyVector.end() ? -1
+                                            : static_cast<int>(found - s_effectKeyVector.begin());
 }
 
 unsigned int ZyUtils::playEffect(const std::string& key, bool loop) {

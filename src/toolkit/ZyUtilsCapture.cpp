@@ -175,16 +175,14 @@ bool ZyUtils::saveLastScreenShot(const std::string& path, bool asJpeg, bool unbl
 }
 
 std::string ZyUtils::saveLastScreenShot(bool asJpeg, bool unblendAlpha) {
-    const std::string path =
-        getTemporaryFolderPath() + "screenshot" + (asJpeg ? ".jpg" : ".png");
+    const std::string path = getTemporaryFolderPath() + "screenshot" + (asJpeg ? ".jpg" : ".png");
     return saveLastScreenShot(path, asJpeg, unblendAlpha) ? path : std::string();
 }
 
 bool ZyUtils::saveLastScreenShotToSystemAlbum(const std::string& prefix, bool asJpeg,
                                               bool unblendAlpha) {
     const std::string folder = getAlbumFolder(prefix);
-    const std::string path =
-        folder + "/" + prefix + getSystemYMDHMS() + (asJpeg ? ".jpg" : ".png");
+    const std::string path = folder + "/" + prefix + getSystemYMDHMS() + (asJpeg ? ".jpg" : ".png");
     const bool saved = saveLastScreenShot(path, asJpeg, unblendAlpha);
     callaction_void(HostRequest::kAlbumSaved, path);
     callaction_void(HostRequest::kAlbumSaveFinished, "");

@@ -84,9 +84,8 @@ bool ZyUtils::copyFile(const std::string& from, const std::string& to) {
 void ZyUtils::getFolderFiles(const std::string& folder, std::vector<std::string>& out,
                              const std::string& extension, int order) {
     if (!startWith(folder, kOwnDataPrefix)) {
-        appendHostListing(folder, callaction_retstr(HostRequest::kFolderListing,
-                                                    folder + "|" + extension),
-                          out);
+        appendHostListing(
+            folder, callaction_retstr(HostRequest::kFolderListing, folder + "|" + extension), out);
     } else if (!appendOwnListing(folder, extension, out)) {
         return;
     }

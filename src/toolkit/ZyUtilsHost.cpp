@@ -65,8 +65,8 @@ void ZyUtils::openURL(const std::string& url) {
     callaction_void(HostRequest::kOpenUrl, url);
 }
 
-void ZyUtils::sendEmail(const std::string& to, const std::string& subject,
-                        const std::string& body, const std::string& attachment) {
+void ZyUtils::sendEmail(const std::string& to, const std::string& subject, const std::string& body,
+                        const std::string& attachment) {
     callaction_void(HostRequest::kEmail, joined({to, subject, body, attachment}, '|'));
 }
 

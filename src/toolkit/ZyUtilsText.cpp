@@ -79,8 +79,7 @@ std::string ZyUtils::addFileSuffix(const std::string& name, const std::string& s
     return result;
 }
 
-std::string ZyUtils::addFileSuffix(const std::string& name, const std::string& suffix,
-                                   int number) {
+std::string ZyUtils::addFileSuffix(const std::string& name, const std::string& suffix, int number) {
     return addFileSuffix(name, suffix, std::to_string(number));
 }
 

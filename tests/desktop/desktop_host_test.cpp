@@ -32,9 +32,8 @@ class DesktopHostTest : public ::testing::Test {
         paths_.albumDir = sandbox_.folder() + "/album";
         paths_.tempDir = sandbox_.folder() + "/tmp";
         fs::create_directories(paths_.tempDir);
-        engine::setLogSink([this](engine::LogLevel, const std::string& tag, const std::string& line) {
-            log_ += tag + ": " + line + "\n";
-        });
+        engine::setLogSink([this](engine::LogLevel, const std::string& tag,
+                                  const std::string& line) { log_ += tag + ": " + line + "\n"; });
     }
     void TearDown() override {
         engine::setLogSink(nullptr);

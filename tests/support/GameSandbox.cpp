@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 
 std::string newFolder() {
     static std::atomic<int> count{0};
-    const fs::path folder = fs::temp_directory_path() / ("snowpaw_game_" + std::to_string(getpid()) +
-                                                         "_" + std::to_string(++count));
+    const fs::path folder =
+        fs::temp_directory_path() /
+        ("snowpaw_game_" + std::to_string(getpid()) + "_" + std::to_string(++count));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder.string();

@@ -11,11 +11,11 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 extern "C" JNIEXPORT void JNICALL Java_zy_utils_ZyUtils_cppcallback(JNIEnv* env, jclass, jint tag,
-                                                                   jstring text, jint action) {
+                                                                    jstring text, jint action) {
     hostCallback(tag, stringFromJava(env, text), action);
 }
 
 extern "C" JNIEXPORT jstring JNICALL Java_zy_utils_ZyUtils_javaActionRetString(JNIEnv* env, jclass,
-                                                                              jint) {
+                                                                               jint) {
     return env->NewStringUTF("");
 }

@@ -12,5 +12,5 @@ JNIEXPORT void JNICALL Java_zy_utils_ZyUtils_cppcallback(JNIEnv* env, jclass own
                                                          jstring text, jint action);
 // Always "".
 JNIEXPORT jstring JNICALL Java_zy_utils_ZyUtils_javaActionRetString(JNIEnv* env, jclass owner,
-                                                                   jint action);
+                                                                    jint action);
 }

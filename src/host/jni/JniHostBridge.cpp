@@ -93,8 +93,8 @@ std::string JniHostBridge::actionRetString(int action, const std::string& text) 
     JNIEnv* env = environment();
     if (!env)
         return std::string();
-    const HostMethod host = findHostMethod(env, "cpp_action_retstring",
-                                           "(ILjava/lang/String;)Ljava/lang/String;");
+    const HostMethod host =
+        findHostMethod(env, "cpp_action_retstring", "(ILjava/lang/String;)Ljava/lang/String;");
     std::string answer;
     if (host) {
         jstring argument = env->NewStringUTF(text.c_str());

@@ -70,9 +70,9 @@ TEST_F(AppDelegateTest, TheScaleFactorsShrinkTheAxisThatOverflows) {
     struct Case {
         float frameWidth, frameHeight, width, height;
     };
-    for (const Case& c : {Case{2048, 768, 1, (768 / (2048 / 1363.0f)) / 768},
-                          Case{1024, 768, (1024 / (768 / 768.0f)) / 1363, 1},
-                          Case{2726, 1536, 1, 1}}) {
+    for (const Case& c :
+         {Case{2048, 768, 1, (768 / (2048 / 1363.0f)) / 768},
+          Case{1024, 768, (1024 / (768 / 768.0f)) / 1363, 1}, Case{2726, 1536, 1, 1}}) {
         sandbox_.relaunch();
         engine::Director::getInstance().getView()->setFrameSize(c.frameWidth, c.frameHeight);
         launch();
@@ -86,9 +86,9 @@ TEST_F(AppDelegateTest, TheSessionStartsAtTheHostTwoSecondsAfterLaunch) {
     time_.seconds(1.95f);
     EXPECT_TRUE(host_.requests().empty());
     time_.seconds(0.1f);
-    EXPECT_EQ(host_.actions(), (Actions{HostRequest::kUpdateMoreGameData,
-                                        HostRequest::kCheckRatingOnStartup,
-                                        HostRequest::kPrepareAdsFullScreen}));
+    EXPECT_EQ(host_.actions(),
+              (Actions{HostRequest::kUpdateMoreGameData, HostRequest::kCheckRatingOnStartup,
+                       HostRequest::kPrepareAdsFullScreen}));
     EXPECT_EQ(host_.textsFor(HostRequest::kUpdateMoreGameData),
               std::vector<std::string>{kMoreGameText});
     EXPECT_EQ(host_.textsFor(HostRequest::kCheckRatingOnStartup),
@@ -131,10 +131,10 @@ TEST_F(AppDelegateTest, OnlyAReturnAfterThirtySecondsIsANewSession) {
         delegate_->applicationWillEnterForeground();
         time_.seconds(2.5f);
 
-        const Actions expected = c.newSession ? Actions{HostRequest::kInterstitial,
-                                                        HostRequest::kUpdateMoreGameData,
-                                                        HostRequest::kCheckRatingOnStartup}
-                                              : Actions{};
+        const Actions expected =
+            c.newSession ? Actions{HostRequest::kInterstitial, HostRequest::kUpdateMoreGameData,
+                                   HostRequest::kCheckRatingOnStartup}
+                         : Actions{};
         EXPECT_EQ(host_.actions(), expected) << c.awayMs << " ms away";
         if (c.newSession) {
             EXPECT_EQ(host_.textsFor(HostRequest::kCheckRatingOnStartup),

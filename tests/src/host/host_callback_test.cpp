@@ -47,7 +47,9 @@ class HostCallbackTest : public ::testing::Test {
         ZyUtils::start("org.snowpaw.test");
         time_.frames(1);
     }
-    void TearDown() override { engine::NotificationCenter::getInstance().removeAllObservers(&target_); }
+    void TearDown() override {
+        engine::NotificationCenter::getInstance().removeAllObservers(&target_);
+    }
 
     void askWithCallback(int tag) {
         ZyUtils::callaction_void_callback(HostRequest::kShowMoreGameDialog, tag, "key,link",
@@ -74,7 +76,8 @@ TEST_F(HostCallbackTest, AnAnswerFromAnotherThreadReachesTheTargetOnTheNextFrame
     EXPECT_TRUE(target_.answers.empty());
 
     time_.frames(1);
-    EXPECT_EQ(target_.answers, (std::vector<std::pair<int, std::string>>{{7, "first"}, {7, "second"}}));
+    EXPECT_EQ(target_.answers,
+              (std::vector<std::pair<int, std::string>>{{7, "first"}, {7, "second"}}));
     EXPECT_EQ(target_.threads, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
     time_.frames(1);
     EXPECT_EQ(target_.answers.size(), 2u);

@@ -73,8 +73,7 @@ TEST_F(HostRequestsTest, RequestTextsFollowTheHostsFormats) {
         {[] { Common::showChartBoost(true, false); }, HostRequest::kInterstitial, "1,0"},
         {[] { ZyUtils::umengEvent("visit", "house3"); }, HostRequest::kAnalyticsEvent,
          "visit,house3"},
-        {[] { ZyUtils::prepareAdsFullScreen("unit"); }, HostRequest::kPrepareAdsFullScreen,
-         "unit"},
+        {[] { ZyUtils::prepareAdsFullScreen("unit"); }, HostRequest::kPrepareAdsFullScreen, "unit"},
     };
     for (const Case& c : cases) {
         host_.clear();

@@ -39,8 +39,8 @@ TEST(Angles, SubDegreeIsTheUnsignedDifferenceUpTo180) {
     struct Case {
         float a, b, difference;
     };
-    for (const Case& c : {Case{10, 350, 20}, Case{350, 10, 20}, Case{90, 30, 60},
-                          Case{30, 90, 60}, Case{0, 180, 180}, Case{-170, 170, 20}}) {
+    for (const Case& c : {Case{10, 350, 20}, Case{350, 10, 20}, Case{90, 30, 60}, Case{30, 90, 60},
+                          Case{0, 180, 180}, Case{-170, 170, 20}}) {
         EXPECT_FLOAT_EQ(ZyUtils::subDegree(c.a, c.b), c.difference) << c.a << " - " << c.b;
     }
 }

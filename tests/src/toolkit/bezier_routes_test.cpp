@@ -66,7 +66,8 @@ class BezierRoutesTest : public ::testing::Test {
 };
 
 TEST_F(BezierRoutesTest, EachCurvePlacesAtItsFirstPointThenCurvesFromHandleToHandle) {
-    const std::vector<ZyUtils::ActionRoute> routes = ZyUtils::readBezierActionPlist(file_, 0.25f, false);
+    const std::vector<ZyUtils::ActionRoute> routes =
+        ZyUtils::readBezierActionPlist(file_, 0.25f, false);
     ASSERT_EQ(routes.size(), 2u);
     ASSERT_EQ(routes[0].size(), 3u);
     ASSERT_EQ(routes[1].size(), 2u);
@@ -90,7 +91,8 @@ TEST_F(BezierRoutesTest, AClosedCurveEndsOnTheFirstPoint) {
 }
 
 TEST_F(BezierRoutesTest, AMissingFileGivesNoRoutes) {
-    EXPECT_TRUE(ZyUtils::readBezierActionPlist(sandbox_.folder() + "/none.plist", 1, false).empty());
+    EXPECT_TRUE(
+        ZyUtils::readBezierActionPlist(sandbox_.folder() + "/none.plist", 1, false).empty());
 }
 
 }  // namespace

@@ -44,4 +44,14 @@ TEST_F(ClickThrottleTest, TheMillisecondClockIsTheEngineClock) {
     EXPECT_EQ(ZyUtils::millisecond(), kStartMs + 1234);
 }
 
+TEST(Random, NumbersStayBelowTheirBoundAndZeroGivesZero) {
+    ZyUtils::randomize();
+    EXPECT_EQ(ZyUtils::randomInt(0), 0);
+    for (int i = 0; i < 200; ++i) {
+        const int value = ZyUtils::randomInt(3);
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, 3);
+    }
+}
+
 }  // namespace

@@ -49,7 +49,8 @@ TEST(FileNames, SuffixesAreRemovedAndAddedBeforeTheExtension) {
         EXPECT_EQ(ZyUtils::addFileSuffix(c.name, c.suffix), c.added) << c.name;
     }
     EXPECT_EQ(ZyUtils::addFileSuffix("cup.png", "_", 2), "cup_2.png");
-    EXPECT_EQ(ZyUtils::addFileSuffix(ZyUtils::addFileSuffix("cup.png", "_", 2), "_", 3), "cup_3.png");
+    EXPECT_EQ(ZyUtils::addFileSuffix(ZyUtils::addFileSuffix("cup.png", "_", 2), "_", 3),
+              "cup_3.png");
 }
 
 TEST(FileNames, PathsSplitAtTheLastSlash) {

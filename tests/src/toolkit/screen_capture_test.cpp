@@ -28,8 +28,8 @@ const engine::Color4B kBlue(0, 0, 255, 255);
 const engine::Color4B kGreen(0, 255, 0, 255);
 
 engine::LayerColor* square(const engine::Color4B& colour, const engine::Rect& rect) {
-    engine::LayerColor* layer = engine::LayerColor::create(colour, rect.size.width,
-                                                           rect.size.height);
+    engine::LayerColor* layer =
+        engine::LayerColor::create(colour, rect.size.width, rect.size.height);
     layer->setPosition(rect.origin);
     return layer;
 }
@@ -47,8 +47,8 @@ std::string readBytes(const std::string& path) {
 engine::Image* loadImage(const std::string& path) {
     const std::string bytes = readBytes(path);
     engine::Image* image = engine::Image::create();
-    if (bytes.empty() ||
-        !image->initWithImageData(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
+    if (bytes.empty() || !image->initWithImageData(
+                             reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))
         return nullptr;
     return image;
 }
@@ -170,7 +170,8 @@ TEST_F(ScreenCaptureTest, SavingUndoesThePremultipliedAlphaWhenAsked) {
         for (int x = 0; x < 4; ++x)
             glass->setPixel(x, y, engine::Color4B(200, 100, 50, 128));
     }
-    engine::Sprite* veil = engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(glass));
+    engine::Sprite* veil =
+        engine::Sprite::createWithTexture(engine::Texture2D::createWithImage(glass));
     veil->setAnchorPoint(engine::Point(0, 0));
     veil->setScale(100);
     scene_->addChild(veil);
@@ -224,8 +225,9 @@ TEST_F(ScreenCaptureTest, AnAlbumPhotoIsNamedByTimeAndAnnouncedToTheHost) {
 
     ASSERT_TRUE(ZyUtils::saveLastScreenShotToSystemAlbum("Snowpaw", false, true));
 
-    EXPECT_EQ(host_.actions(), (std::vector<int>{HostRequest::kAlbumFolder, HostRequest::kAlbumSaved,
-                                                 HostRequest::kAlbumSaveFinished}));
+    EXPECT_EQ(host_.actions(),
+              (std::vector<int>{HostRequest::kAlbumFolder, HostRequest::kAlbumSaved,
+                                HostRequest::kAlbumSaveFinished}));
     EXPECT_EQ(host_.textsFor(HostRequest::kAlbumFolder), std::vector<std::string>{"Snowpaw"});
     const std::string saved = host_.textsFor(HostRequest::kAlbumSaved).at(0);
     EXPECT_TRUE(std::regex_match(saved, std::regex(album + "/Snowpaw[0-9]{14}\\.png"))) << saved;

@@ -107,7 +107,8 @@ class JniBridgeTest : public ::testing::Test {
 
     // What the Java host received since the last call.
     std::vector<std::string> javaRequests() {
-        jmethodID take = env_->GetStaticMethodID(hostClass_, "takeRequests", "()[Ljava/lang/String;");
+        jmethodID take =
+            env_->GetStaticMethodID(hostClass_, "takeRequests", "()[Ljava/lang/String;");
         auto taken = static_cast<jobjectArray>(env_->CallStaticObjectMethod(hostClass_, take));
         std::vector<std::string> requests;
         if (javaThrew())
@@ -151,9 +152,9 @@ TEST_F(JniBridgeTest, RequestsReachTheStaticMethodsOfTheHostClass) {
     ZyUtils::openURL("https://example.org/snow");
     EXPECT_EQ(ZyUtils::callaction_retstr(33, "Schnee \xE2\x9D\x84"), "java 33 Schnee \xE2\x9D\x84");
     EXPECT_EQ(ZyUtils::callaction_retstr(99, ""), "");
-    EXPECT_EQ(javaRequests(), (std::vector<std::string>{"void 1 https://example.org/snow",
-                                                        "retstring 33 Schnee \xE2\x9D\x84",
-                                                        "retstring 99 "}));
+    EXPECT_EQ(javaRequests(),
+              (std::vector<std::string>{"void 1 https://example.org/snow",
+                                        "retstring 33 Schnee \xE2\x9D\x84", "retstring 99 "}));
 }
 
 TEST_F(JniBridgeTest, AnAnswerComesBackThroughTheEntryPointOnTheNextFrame) {
@@ -183,7 +184,8 @@ TEST_F(JniBridgeTest, ACallbackFromAJavaThreadIsHandedToTheMainThread) {
 }
 
 TEST_F(JniBridgeTest, TheTextEntryPointAnswersEmpty) {
-    jmethodID ask = env_->GetStaticMethodID(hostClass_, "askNativeForText", "(I)Ljava/lang/String;");
+    jmethodID ask =
+        env_->GetStaticMethodID(hostClass_, "askNativeForText", "(I)Ljava/lang/String;");
     auto answer = static_cast<jstring>(env_->CallStaticObjectMethod(hostClass_, ask, 5));
     ASSERT_FALSE(javaThrew());
     ASSERT_NE(answer, nullptr);
