@@ -58,8 +58,20 @@ void LayerColor::updatePositions() {
     quad_.topRight.position = Point(size.width, size.height);
 }
 
+void LayerColor::setBlendFunc(const BlendFunc& blend) {
+    blendFunc_ = blend;
+    updateColors();
+}
+
+Color4B LayerColor::drawnColor(const Color4B& straight) const {
+    if (blendFunc_.src != BlendFactor::One)
+        return straight;
+    auto scale = [&](std::uint8_t c) { return static_cast<std::uint8_t>(c * straight.a / 255); };
+    return Color4B(scale(straight.r), scale(straight.g), scale(straight.b), straight.a);
+}
+
 void LayerColor::updateColors() {
-    Color4B color(getColor(), getOpacity());
+    Color4B color = drawnColor(Color4B(getColor(), getOpacity()));
     quad_.bottomLeft.color = quad_.bottomRight.color = quad_.topLeft.color = quad_.topRight.color =
         color;
 }
@@ -134,9 +146,9 @@ void LayerGradient::updateColors() {
         auto mix = [t](float a, float b) {
             return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
         };
-        return Color4B(mix(startColor_.r, endColor_.r), mix(startColor_.g, endColor_.g),
-                       mix(startColor_.b, endColor_.b),
-                       mix(startOpacity_ * layerOpacity, endOpacity_ * layerOpacity));
+        return drawnColor(Color4B(mix(startColor_.r, endColor_.r), mix(startColor_.g, endColor_.g),
+                                  mix(startColor_.b, endColor_.b),
+                                  mix(startOpacity_ * layerOpacity, endOpacity_ * layerOpacity)));
     };
     quad_.bottomLeft.color = cornerColor(-1, -1);
     quad_.bottomRight.color = cornerColor(1, -1);

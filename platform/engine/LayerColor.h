@@ -8,7 +8,7 @@ namespace engine {
 
 // A layer filled with one colour; opacity is the colour's alpha.
 class LayerColor : public Layer {
-public:
+  public:
     static LayerColor* create();
     static LayerColor* create(const Color4B& color);
     static LayerColor* create(const Color4B& color, float width, float height);
@@ -18,26 +18,30 @@ public:
     void setColor(const Color3B& color) override;
     void setOpacity(std::uint8_t opacity) override;
     void setContentSize(const Size& size) override;
-    void setBlendFunc(const BlendFunc& blend) { blendFunc_ = blend; }
+    // With a source factor of ONE the corner colours are premultiplied, so the
+    // layer blends the same on screen and keeps its alpha inside render textures.
+    void setBlendFunc(const BlendFunc& blend);
     const BlendFunc& getBlendFunc() const { return blendFunc_; }
 
     void draw(Renderer& renderer) override;
 
-protected:
+  protected:
     // Recomputes the corner colours; gradients colour each corner differently.
     virtual void updateColors();
+    // The corner colour as drawn with the current blend.
+    Color4B drawnColor(const Color4B& straight) const;
     void updatePositions();
 
     Quad quad_;
 
-private:
-    BlendFunc blendFunc_ = BlendFunc::straightAlpha();
+  private:
+    BlendFunc blendFunc_ = BlendFunc::premultiplied();
 };
 
 // A layer whose colour and opacity run from a start value to an end value
 // along a direction; by default from the top (start) down to the bottom (end).
 class LayerGradient : public LayerColor {
-public:
+  public:
     static LayerGradient* create(const Color4B& start, const Color4B& end);
     static LayerGradient* create(const Color4B& start, const Color4B& end, const Point& vector);
     bool initWithColors(const Color4B& start, const Color4B& end, const Point& vector);
@@ -57,10 +61,10 @@ public:
     void setCompressedInterpolation(bool compressed);
     bool isCompressedInterpolation() const { return compressedInterpolation_; }
 
-protected:
+  protected:
     void updateColors() override;
 
-private:
+  private:
     Color3B startColor_;
     Color3B endColor_;
     std::uint8_t startOpacity_ = 255;

@@ -80,15 +80,19 @@ void TransitionFade::cleanup() {
 void TransitionFade::visit(Renderer& renderer) {
     getVisibleScene()->visit(renderer);
     std::uint8_t opacity = getFadeOpacity();
-    if (opacity == 0) return;
+    if (opacity == 0)
+        return;
     Size size = Director::getInstance().getWinSize();
-    Color4B color(fadeColor_, opacity);
+    auto veiled = [opacity](std::uint8_t c) {
+        return static_cast<std::uint8_t>(c * opacity / 255);
+    };
+    Color4B color(veiled(fadeColor_.r), veiled(fadeColor_.g), veiled(fadeColor_.b), opacity);
     Quad veil;
     veil.bottomLeft = {Point(0, 0), color};
     veil.bottomRight = {Point(size.width, 0), color};
     veil.topLeft = {Point(0, size.height), color};
     veil.topRight = {Point(size.width, size.height), color};
-    renderer.drawQuads(nullptr, &veil, 1, BlendFunc::straightAlpha());
+    renderer.drawQuads(nullptr, &veil, 1, BlendFunc::premultiplied());
 }
 
 std::uint8_t TransitionFade::getFadeOpacity() const {

@@ -129,6 +129,20 @@ TEST_F(RenderTest, RenderTextureReadsBackTopDownRows) {
     expectColor(image->getPixel(10, 60), 255, 0, 0);  // bottom rows: the red band
 }
 
+TEST_F(RenderTest, TranslucentColourLayerKeepsItsAlphaInARenderTexture) {
+    RenderTexture* target = RenderTexture::create(16, 16);
+    ASSERT_NE(target, nullptr);
+    LayerColor* veil = LayerColor::create(Color4B(255, 0, 0, 128), 16, 16);
+    veil->retain();
+    target->beginWithClear(0, 0, 0, 0);
+    target->drawNode(veil);
+    target->end();
+    veil->release();
+    Color4B pixel = target->newImage()->getPixel(8, 8);
+    EXPECT_NEAR(pixel.a, 128, 2);
+    EXPECT_NEAR(pixel.r, 128, 2);  // premultiplied
+}
+
 TEST_F(RenderTest, RenderTexturesNest) {
     RenderTexture* outer = RenderTexture::create(32, 32);
     RenderTexture* inner = RenderTexture::create(16, 16);
