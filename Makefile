@@ -24,8 +24,9 @@ run: build
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
+# Leaks inside third-party libraries are suppressed (tests/lsan.supp).
 asan:
-	@$(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan
+	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan
 
 bench: build
 	$(BUILD_DIR)/bench/snowpaw-bench

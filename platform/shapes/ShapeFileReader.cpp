@@ -19,6 +19,16 @@ using engine::valueForKey;
 using engine::ValueMap;
 using engine::ValueVector;
 
+// Far past any picture, float rounding on the corners can lose the area that the
+// solver checks when it makes a polygon, and the solver aborts on that.
+constexpr float kMaxCornerMetres = 512;
+
+bool withinReach(const Polygon& outline) {
+    return std::all_of(outline.begin(), outline.end(), [](const b2Vec2& corner) {
+        return std::fabs(corner.x) <= kMaxCornerMetres && std::fabs(corner.y) <= kMaxCornerMetres;
+    });
+}
+
 // "{x,y}" (spaces allowed); false unless it holds exactly two numbers.
 bool parsePair(const Value& value, float& first, float& second) {
     if (!value.isString())
@@ -175,6 +185,12 @@ class Reader {
             }
             if (outline.empty()) {
                 rejectFixture(polygonName + "is not a list of \"{x,y}\" corners, skipped");
+                continue;
+            }
+            if (!withinReach(outline)) {
+                rejectFixture(polygonName + "has a corner more than " +
+                              std::to_string(static_cast<int>(kMaxCornerMetres)) +
+                              " m from the body's origin, skipped");
                 continue;
             }
             const ConvexPieces convex =

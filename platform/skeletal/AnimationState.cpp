@@ -174,6 +174,13 @@ float AnimationState::getTrackTime(int trackIndex) const {
     return entry ? entry->time : 0;
 }
 
+bool AnimationState::isLooping(int trackIndex) const {
+    if (trackIndex < 0 || static_cast<std::size_t>(trackIndex) >= tracks_.size())
+        return false;
+    const Entry* entry = tracks_[static_cast<std::size_t>(trackIndex)].current.get();
+    return entry && entry->loop;
+}
+
 void AnimationState::update(float dt) {
     dt *= timeScale_;
     if (!(dt > 0))

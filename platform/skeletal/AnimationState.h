@@ -69,6 +69,8 @@ class AnimationState {
     const Animation* getCurrent(int trackIndex) const;
     // Seconds the track's current animation has played, loops included.
     float getTrackTime(int trackIndex) const;
+    // False when the track plays nothing.
+    bool isLooping(int trackIndex) const;
 
     void setListener(Listener listener) { listener_ = std::move(listener); }
 

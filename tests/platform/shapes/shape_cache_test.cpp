@@ -343,6 +343,22 @@ TEST_F(ShapeCacheTest, UnusableOutlinesAreSkippedAndNamed) {
     EXPECT_EQ(fixtureCount(makeBody("hollow")), 0);
 }
 
+// Corners this far away used to reach the solver, whose polygon set-up aborted on them.
+TEST_F(ShapeCacheTest, OutlinesReachingFarPastThePictureAreSkippedAndNamed) {
+    const ValueMap bodies{
+        {"spike", body("{0,0}", {10, 0},
+                       {polygonFixture({outline({{2e9f, 40}, {52, 25}, {40, 20}, {1, 25}}),
+                                        outline({{0, 0}, {64, 0}, {64, 64}, {0, 64}})})})},
+        {"adrift", body("{0.5,0.5}", {1e9f, 1e9f},
+                        {polygonFixture({outline({{0, 0}, {64, 0}, {64, 64}, {0, 64}})})})},
+    };
+    ASSERT_TRUE(cache().addShapesWithFile(writeShapes("far.plist", bodies)));
+    EXPECT_EQ(fixtureCount(makeBody("spike")), 1);
+    EXPECT_TRUE(errorMentions("\"spike\": fixture 0: polygon 0 has a corner more than 512 m"));
+    EXPECT_TRUE(errorMentions("\"adrift\": fixture 0: polygon 0 has a corner more than 512 m"));
+    EXPECT_FALSE(errorMentions("polygon 1"));
+}
+
 TEST_F(ShapeCacheTest, MalformedFilesLeaveTheCacheEmpty) {
     const struct {
         const char* name;
