@@ -31,7 +31,7 @@ class Sequence {
     std::uint32_t state_ = 12345u;
 };
 
-const char* const kClassNames[] = {"Panel", "ImageView", "Button", "Label", "MqSpineView"};
+const char* const kClassNames[] = {"Panel", "ImageView", "Button", "Label", "ScrollView"};
 
 // One node as a layout editor writes it: options of every type, then children.
 void writeNode(std::ostringstream& out, Sequence& random, int depth, int& serial) {
@@ -113,9 +113,14 @@ const std::string& synthetic() {
 }
 
 void reportRate(benchmark::State& state, std::size_t bytes) {
+    char label[32];
+    const bool large = bytes >= 1000 * 1000;
+    std::snprintf(label, sizeof(label), "%.1f %s of JSON",
+                  static_cast<double>(bytes) / (large ? 1e6 : 1e3), large ? "MB" : "kB");
+    state.SetLabel(label);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.counters["MB"] = benchmark::Counter(static_cast<double>(bytes) / 1e6,
-                                                benchmark::Counter::kIsIterationInvariantRate);
+                                              benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void parseWithMq(benchmark::State& state, const std::vector<std::string>& texts) {
