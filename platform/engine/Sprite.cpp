@@ -180,6 +180,13 @@ void Sprite::updateQuadPositions() {
     quad_.topRight.position = Point(right, top);
 }
 
+namespace {
+void setTexCoord(Vertex& vertex, float u, float v) {
+    vertex.u = u;
+    vertex.v = v;
+}
+}  // namespace
+
 void Sprite::updateQuadTexCoords() {
     if (!texture_)
         return;
@@ -188,42 +195,30 @@ void Sprite::updateQuadTexCoords() {
     if (width <= 0 || height <= 0)
         return;
     const Rect& r = textureRect_;
+    // A rotated frame was turned a quarter clockwise by the packer: its width runs down the sheet.
+    float left = r.getMinX() / width;
+    float right = (r.getMinX() + (rectRotated_ ? r.size.height : r.size.width)) / width;
+    float top = r.getMinY() / height;
+    float bottom = (r.getMinY() + (rectRotated_ ? r.size.width : r.size.height)) / height;
     if (rectRotated_) {
-        // The packer turned the picture a quarter clockwise: its width runs down the sheet.
-        float left = r.getMinX() / width;
-        float right = (r.getMinX() + r.size.height) / width;
-        float top = r.getMinY() / height;
-        float bottom = (r.getMinY() + r.size.width) / height;
         if (flipX_)
             std::swap(top, bottom);
         if (flipY_)
             std::swap(left, right);
-        quad_.bottomLeft.u = left;
-        quad_.bottomLeft.v = top;
-        quad_.bottomRight.u = left;
-        quad_.bottomRight.v = bottom;
-        quad_.topLeft.u = right;
-        quad_.topLeft.v = top;
-        quad_.topRight.u = right;
-        quad_.topRight.v = bottom;
+        setTexCoord(quad_.bottomLeft, left, top);
+        setTexCoord(quad_.bottomRight, left, bottom);
+        setTexCoord(quad_.topLeft, right, top);
+        setTexCoord(quad_.topRight, right, bottom);
         return;
     }
-    float left = r.getMinX() / width;
-    float right = r.getMaxX() / width;
-    float top = r.getMinY() / height;
-    float bottom = r.getMaxY() / height;
     if (flipX_)
         std::swap(left, right);
     if (flipY_)
         std::swap(top, bottom);
-    quad_.bottomLeft.u = left;
-    quad_.bottomLeft.v = bottom;
-    quad_.bottomRight.u = right;
-    quad_.bottomRight.v = bottom;
-    quad_.topLeft.u = left;
-    quad_.topLeft.v = top;
-    quad_.topRight.u = right;
-    quad_.topRight.v = top;
+    setTexCoord(quad_.bottomLeft, left, bottom);
+    setTexCoord(quad_.bottomRight, right, bottom);
+    setTexCoord(quad_.topLeft, left, top);
+    setTexCoord(quad_.topRight, right, top);
 }
 
 void Sprite::updateQuadColors() {
