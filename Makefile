@@ -22,11 +22,16 @@ run: build
 	$(BUILD_DIR)/desktop/snowpaw $(ARGS)
 
 test: build
-	ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+	$(TEST_ENV) ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
 
-# Leaks inside third-party libraries are suppressed (tests/lsan.supp).
+# Leaks inside third-party libraries are suppressed (tests/lsan.supp). Mesa unloads
+# its driver at exit, which would hide the driver's frames from the suppressions,
+# so the sanitizer run keeps it loaded.
+MESA_DRIVER := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so))
 asan:
-	@LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp $(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan
+	@$(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan \
+		TEST_ENV="LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=$(MESA_DRIVER)"
+
 
 bench: build
 	$(BUILD_DIR)/bench/snowpaw-bench

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
 #include "toolkit/ZySprite.h"
@@ -27,14 +29,15 @@ void ZySprite::loadSpriteTexture(bool async) {
         asyncLoadCallback(engine::TextureCache::getInstance().addImage(spriteFileName));
         return;
     }
-    // Alive until the picture arrives; a newer request wins over this one.
+    // Alive until the request is answered, or dropped unanswered; a newer request
+    // wins over this one.
     retain();
-    engine::TextureCache::getInstance().addImageAsync(spriteFileName,
-                                                      [this, request](engine::Texture2D* texture) {
-                                                          if (request == loadRequest_)
-                                                              asyncLoadCallback(texture);
-                                                          release();
-                                                      });
+    std::shared_ptr<ZySprite> keepAlive(this, [](ZySprite* sprite) { sprite->release(); });
+    engine::TextureCache::getInstance().addImageAsync(
+        spriteFileName, [keepAlive, request](engine::Texture2D* texture) {
+            if (request == keepAlive->loadRequest_)
+                keepAlive->asyncLoadCallback(texture);
+        });
 }
 
 void ZySprite::loadSpriteTexture(const std::string& fileName, bool async) {
