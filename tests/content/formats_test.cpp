@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AssetWriter.h"
+#include "ScratchAssetRoot.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -50,35 +51,14 @@ Picture numbered(int width, int height, std::uint8_t tag) {
 }
 
 // Files are written under a fresh asset root that the engine reads from.
-class FormatsTest : public ::testing::Test {
+class FormatsTest : public ScratchAssetRootTest {
   protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("snowpaw-formats-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        writer = std::make_unique<content::AssetWriter>(root.string());
-        savedRoot = engine::FileUtils::getInstance().getAssetRoot();
-        engine::FileUtils::getInstance().setAssetRoot(root.string());
-        engine::setLogSink(
-            [this](engine::LogLevel level, const std::string&, const std::string& message) {
-                if (level == engine::LogLevel::Error)
-                    errors.push_back(message);
-            });
-    }
+    FormatsTest() : ScratchAssetRootTest("snowpaw-formats-") {}
     void TearDown() override {
-        engine::setLogSink(nullptr);
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
-        engine::TextureCache::getInstance().removeAllTextures();
         shapes::ShapeCache::getInstance().reset();
-        engine::FileUtils::getInstance().setAssetRoot(savedRoot);
-        fs::remove_all(root);
+        ScratchAssetRootTest::TearDown();
     }
-
-    fs::path root;
-    std::unique_ptr<content::AssetWriter> writer;
-    std::string savedRoot;
-    std::vector<std::string> errors;
 };
 
 struct Box {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AssetWriter.h"
+#include "ScratchAssetRoot.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -99,28 +100,9 @@ SkeletonRig petRig() {
     return rig;
 }
 
-class RigTest : public ::testing::Test {
+class RigTest : public ScratchAssetRootTest {
   protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("snowpaw-rig-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
-        writer = std::make_unique<content::AssetWriter>(root.string());
-        savedRoot = engine::FileUtils::getInstance().getAssetRoot();
-        engine::FileUtils::getInstance().setAssetRoot(root.string());
-        engine::setLogSink(
-            [this](engine::LogLevel level, const std::string&, const std::string& message) {
-                if (level == engine::LogLevel::Error)
-                    errors.push_back(message);
-            });
-    }
-    void TearDown() override {
-        engine::setLogSink(nullptr);
-        engine::TextureCache::getInstance().removeAllTextures();
-        engine::FileUtils::getInstance().setAssetRoot(savedRoot);
-        fs::remove_all(root);
-    }
+    RigTest() : ScratchAssetRootTest("snowpaw-rig-") {}
 
     // Reads the written skeleton back as the game does; kept alive by the test.
     skeletal::SkeletonData* readBack() {
@@ -129,11 +111,6 @@ class RigTest : public ::testing::Test {
             return nullptr;
         return skeletal::SkeletonData::createFromFile(kJson, atlas);
     }
-
-    fs::path root;
-    std::unique_ptr<content::AssetWriter> writer;
-    std::string savedRoot;
-    std::vector<std::string> errors;
 };
 
 TEST_F(RigTest, BonesSlotsAndSkinsReadBack) {
