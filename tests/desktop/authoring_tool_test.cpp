@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "ProgramRunTest.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,13 +31,6 @@ engine::Image* picture(std::initializer_list<engine::Color4B> pixels) {
     for (const engine::Color4B& p : pixels)
         image->setPixel(x++, 0, p);
     return image;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // A square on one bone that a named skin recolours and an animation slides
@@ -209,32 +204,13 @@ TEST(InspectShapes, ListsAnchorsMaterialsFiltersAndConvexPieces) {
               "  empty: anchor 0, 0, 0 fixtures\n");
 }
 
-class InspectProgramTest : public ::testing::Test {
+class InspectProgramTest : public ProgramRunTest {
   protected:
-    void SetUp() override {
-        const char* binary = std::getenv("SNOWPAW_INSPECT_BINARY");
-        if (!binary || !*binary)
-            GTEST_SKIP() << "SNOWPAW_INSPECT_BINARY names the program under test (set by ctest)";
-        binary_ = binary;
-        folder_ = fs::temp_directory_path() /
-                  ("inspect_test_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        if (!folder_.empty())
-            fs::remove_all(folder_);
-        engine::AutoreleasePool::getInstance().clear();
-    }
+    InspectProgramTest() : ProgramRunTest("SNOWPAW_INSPECT_BINARY") {}
 
-    int run(const std::string& arguments) {
-        const std::string command = "cd '" + folder_.string() + "' && '" + binary_ + "' " +
-                                    arguments + " > out.txt 2> err.txt";
-        const int status = std::system(command.c_str());
-        out_ = readFile(folder_ / "out.txt");
-        err_ = readFile(folder_ / "err.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    void TearDown() override {
+        ProgramRunTest::TearDown();
+        engine::AutoreleasePool::getInstance().clear();
     }
 
     // A white 8x8 dot and a particle file that emits it upwards from the centre.
@@ -269,11 +245,6 @@ class InspectProgramTest : public ::testing::Test {
         std::ofstream(folder_ / "square.json") << kSquareSkeleton;
         std::ofstream(folder_ / "square.atlas") << kSquareAtlas;
     }
-
-    std::string binary_;
-    fs::path folder_;
-    std::string out_;
-    std::string err_;
 };
 
 TEST_F(InspectProgramTest, ImageAndPlistCommandsPrintTheirReports) {

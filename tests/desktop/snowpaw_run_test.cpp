@@ -1,60 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ProgramRunTest.h"
 #include "engine/Image.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the built program in a fresh folder of its own.
-class SnowpawRunTest : public ::testing::Test {
+class SnowpawRunTest : public ProgramRunTest {
   protected:
-    void SetUp() override {
-        const char* binary = std::getenv("SNOWPAW_BINARY");
-        if (!binary || !*binary)
-            GTEST_SKIP() << "SNOWPAW_BINARY names the program under test (set by ctest)";
-        binary_ = binary;
-        folder_ = fs::temp_directory_path() /
-                  ("snowpaw_run_test_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-    }
-    void TearDown() override {
-        if (!folder_.empty())
-            fs::remove_all(folder_);
-    }
+    SnowpawRunTest() : ProgramRunTest("SNOWPAW_BINARY") {}
 
     void writeScript(const std::string& text) { std::ofstream(folder_ / "run.txt") << text; }
-
-    // The exit status; stderr is kept in stderr_.
-    int run(const std::string& arguments) {
-        const std::string command = "cd '" + folder_.string() + "' && '" + binary_ + "' " +
-                                    arguments + " 2> stderr.txt > stdout.txt";
-        const int status = std::system(command.c_str());
-        stderr_ = readFile(folder_ / "stderr.txt");
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string binary_;
-    fs::path folder_;
-    std::string stderr_;
 };
 
 engine::Image* loadPng(const fs::path& path) {
@@ -72,7 +33,7 @@ engine::Image* loadPng(const fs::path& path) {
 TEST_F(SnowpawRunTest, AHeadlessScriptWritesShotsOfTheFrameSize) {
     writeScript("# demo\nwait 0.5\ntap 600 300\nshot first\nwait 0.25\nshot second\n");
     ASSERT_EQ(run("--headless --script run.txt --shots shots --size 640x360 --data-dir data"), 0)
-        << stderr_;
+        << err_;
     for (const char* name : {"first", "second"}) {
         engine::Image* shot = loadPng(folder_ / "shots" / (std::string(name) + ".png"));
         ASSERT_NE(shot, nullptr) << name;
@@ -86,8 +47,8 @@ TEST_F(SnowpawRunTest, AHeadlessScriptWritesShotsOfTheFrameSize) {
 
 TEST_F(SnowpawRunTest, TheSameScriptDrawsTheSameFrames) {
     writeScript("wait 1.3\nshot a\n");
-    ASSERT_EQ(run("--headless --script run.txt --shots one --data-dir data"), 0) << stderr_;
-    ASSERT_EQ(run("--headless --script run.txt --shots two --data-dir data"), 0) << stderr_;
+    ASSERT_EQ(run("--headless --script run.txt --shots one --data-dir data"), 0) << err_;
+    ASSERT_EQ(run("--headless --script run.txt --shots two --data-dir data"), 0) << err_;
     const std::string first = readFile(folder_ / "one" / "a.png");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, readFile(folder_ / "two" / "a.png"));
@@ -96,15 +57,15 @@ TEST_F(SnowpawRunTest, TheSameScriptDrawsTheSameFrames) {
 TEST_F(SnowpawRunTest, ABadScriptLineExitsWithTwoNamingTheLine) {
     writeScript("wait 1\n\ntap here 3\n");
     EXPECT_EQ(run("--headless --script run.txt --data-dir data"), 2);
-    EXPECT_NE(stderr_.find("script run.txt:3: bad x 'here'"), std::string::npos) << stderr_;
+    EXPECT_NE(err_.find("script run.txt:3: bad x 'here'"), std::string::npos) << err_;
 }
 
 TEST_F(SnowpawRunTest, ABadCommandLineExitsWithTwoAndTheUsage) {
     EXPECT_EQ(run("--headless --size big"), 2);
-    EXPECT_NE(stderr_.find("bad value 'big' for --size"), std::string::npos) << stderr_;
-    EXPECT_NE(stderr_.find("usage: snowpaw"), std::string::npos) << stderr_;
+    EXPECT_NE(err_.find("bad value 'big' for --size"), std::string::npos) << err_;
+    EXPECT_NE(err_.find("usage: snowpaw"), std::string::npos) << err_;
     EXPECT_EQ(run("--headless --script missing.txt"), 2);
-    EXPECT_NE(stderr_.find("script missing.txt: cannot be read"), std::string::npos) << stderr_;
+    EXPECT_NE(err_.find("script missing.txt: cannot be read"), std::string::npos) << err_;
 }
 
 TEST_F(SnowpawRunTest, AFailedPageExpectationExitsWithOneAndIsTraced) {
@@ -115,10 +76,10 @@ TEST_F(SnowpawRunTest, AFailedPageExpectationExitsWithOneAndIsTraced) {
         trace.find("{\"t\":100,\"ev\":\"error\",\"what\":\"script run.txt:2: expected page 4"),
         std::string::npos)
         << trace;
-    EXPECT_NE(stderr_.find("script run.txt:2: expected page 4"), std::string::npos) << stderr_;
+    EXPECT_NE(err_.find("script run.txt:2: expected page 4"), std::string::npos) << err_;
 }
 
 TEST_F(SnowpawRunTest, WithoutAScriptAHeadlessRunStopsAfterItsSeconds) {
-    EXPECT_EQ(run("--headless --seconds 0.5 --data-dir data --trace trace.jsonl"), 0) << stderr_;
+    EXPECT_EQ(run("--headless --seconds 0.5 --data-dir data --trace trace.jsonl"), 0) << err_;
     EXPECT_TRUE(fs::exists(folder_ / "trace.jsonl"));
 }
