@@ -240,40 +240,28 @@ class Parser {
     }
 
     const char* parseArray(Json* item, const char* text) {
-        if (depth_ == Json_maxDepth)
-            return fail(text);
-        item->type = Json_Array;
-        text = skipSpace(text + 1);
-        if (*text == ']')
-            return text + 1;
-        ++depth_;
-        Json* child = Json_new();
-        if (!child)
-            return nullptr;
-        item->firstChild = child;
-        for (;;) {
-            text = parseValue(child, skipSpace(text));
-            if (!text)
-                return nullptr;
-            text = skipSpace(text);
-            if (*text != ',')
-                break;
-            ++text;
-            if (!(child = appendSibling(child)))
-                return nullptr;
-        }
-        if (*text != ']')
-            return fail(text);
-        --depth_;
-        return text + 1;
+        return parseContainer(item, text, Json_Array, ']', &Parser::parseElement);
     }
 
     const char* parseObject(Json* item, const char* text) {
+        return parseContainer(item, text, Json_Object, '}', &Parser::parseMember);
+    }
+
+    // One array element with the space around it.
+    const char* parseElement(Json* element, const char* text) {
+        text = parseValue(element, skipSpace(text));
+        return text ? skipSpace(text) : nullptr;
+    }
+
+    // An array or object: its elements, each read by `parseOne`, separated by commas
+    // up to the closing bracket; nesting past the limit fails like malformed text.
+    const char* parseContainer(Json* item, const char* text, int type, char closing,
+                               const char* (Parser::*parseOne)(Json*, const char*)) {
         if (depth_ == Json_maxDepth)
             return fail(text);
-        item->type = Json_Object;
+        item->type = type;
         text = skipSpace(text + 1);
-        if (*text == '}')
+        if (*text == closing)
             return text + 1;
         ++depth_;
         Json* child = Json_new();
@@ -281,7 +269,7 @@ class Parser {
             return nullptr;
         item->firstChild = child;
         for (;;) {
-            text = parseMember(child, text);
+            text = (this->*parseOne)(child, text);
             if (!text)
                 return nullptr;
             if (*text != ',')
@@ -290,7 +278,7 @@ class Parser {
             if (!(child = appendSibling(child)))
                 return nullptr;
         }
-        if (*text != '}')
+        if (*text != closing)
             return fail(text);
         --depth_;
         return text + 1;
