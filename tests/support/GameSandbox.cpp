@@ -32,12 +32,14 @@ std::string newFolder() {
 
 }  // namespace
 
-GameSandbox::GameSandbox() : folder_(newFolder()) {
+GameSandbox::GameSandbox()
+    : folder_(newFolder()), savedAssetRoot_(engine::FileUtils::getInstance().getAssetRoot()) {
     engine::FileUtils::getInstance().setWritablePath(folder_);
     resetProcessState();
 }
 
 GameSandbox::~GameSandbox() {
+    engine::FileUtils::getInstance().setAssetRoot(savedAssetRoot_);
     ZyUtils::resetState();
     engine::Director::getInstance().reset();
     engine::AudioEngine::setInstance(nullptr);
@@ -47,6 +49,10 @@ GameSandbox::~GameSandbox() {
 
 void GameSandbox::relaunch() {
     resetProcessState();
+}
+
+void GameSandbox::useGeneratedContent() {
+    engine::FileUtils::getInstance().setAssetRoot(SNOWPAW_ASSET_ROOT);
 }
 
 std::string GameSandbox::settingsFile() const {

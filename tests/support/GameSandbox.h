@@ -23,6 +23,9 @@ class GameSandbox {
     // file is read anew, the director and the toolkit start from scratch.
     void relaunch();
 
+    // Reads pictures, layouts and sounds from the content the build generated.
+    void useGeneratedContent();
+
     const std::string& folder() const { return folder_; }
     std::string settingsFile() const;
     engine::RecordingAudioEngine& audio() { return *audio_; }
@@ -31,6 +34,7 @@ class GameSandbox {
     void resetProcessState();
 
     std::string folder_;
+    std::string savedAssetRoot_;
     engine::RecordingAudioEngine* audio_ = nullptr;
 };
 
