@@ -8,5 +8,6 @@ class AssetWriter;
 void writeSharedPictures(AssetWriter& writer);
 void writeSharedParticles(AssetWriter& writer);
 void writeSounds(AssetWriter& writer);
+void writeGalleryLayout(AssetWriter& writer);
 
 }  // namespace content

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "App.h"
-#include "ScriptWorld.h"
+#include "GameScriptWorld.h"
 
 class AppDelegate;
 
@@ -26,7 +26,7 @@ class GameApp : public App {
   private:
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<AppDelegate> delegate_;
-    NullScriptWorld world_;
+    GameScriptWorld world_;
 };
 
 }  // namespace desktop

@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "ImageReport.h"
+#include "LayoutPreview.h"
+#include "LayoutReport.h"
 #include "ParticlePreview.h"
 #include "PlistReport.h"
 #include "ShapesReport.h"
 #include "SkeletonPreview.h"
 #include "SkeletonReport.h"
+#include "ViewFit.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/PropertyList.h"
+#include "layout/MqJson.h"
 #include "shapes/ShapeCache.h"
 #include "shapes/ShapeFileReader.h"
 #include "skeletal/Atlas.h"
@@ -34,7 +38,10 @@ int usage() {
         "       snowpaw-inspect particles FILE.plist --seconds S --shot OUT.png\n"
         "       snowpaw-inspect skeleton FILE.json FILE.atlas [--skin S] [--animation A --time T]"
         " [--shot OUT.png]\n"
-        "       snowpaw-inspect shapes FILE.plist\n",
+        "       snowpaw-inspect shapes FILE.plist\n"
+        "       snowpaw-inspect layout FILE.json [--assets DIR] [--shot OUT.png]\n"
+        "           (pictures are looked up under DIR; by default the folder that holds\n"
+        "           game/json/ when FILE lies inside one, else the folder of FILE)\n",
         stderr);
     return kExitUsage;
 }
@@ -192,6 +199,81 @@ int inspectSkeleton(const std::vector<std::string>& args) {
     return inspect::previewSkeleton(data, pose, request.shot) ? kExitClean : kExitFailed;
 }
 
+// The asset root a layout's picture paths are relative to: the folder holding
+// "game/json" when the file lies under one, as generated layouts do.
+std::string layoutAssetRoot(const std::filesystem::path& file) {
+    const std::filesystem::path folder = file.parent_path();
+    for (std::filesystem::path up = folder; up.has_relative_path(); up = up.parent_path()) {
+        if (up.filename() == "json" && up.parent_path().filename() == "game")
+            return up.parent_path().parent_path().string();
+    }
+    return folder.string();
+}
+
+struct LayoutRequest {
+    std::string file;
+    std::string assets;
+    std::string shot;
+};
+
+bool parseLayoutRequest(const std::vector<std::string>& args, LayoutRequest& request) {
+    if (args.empty() || args.size() % 2 != 1)
+        return false;
+    request.file = absolute(args[0]);
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        const std::string& value = args[i + 1];
+        if (value.empty())
+            return false;
+        if (args[i] == "--assets")
+            request.assets = absolute(value);
+        else if (args[i] == "--shot")
+            request.shot = value;
+        else
+            return false;
+    }
+    if (request.assets.empty())
+        request.assets = layoutAssetRoot(std::filesystem::path(request.file).lexically_normal());
+    return true;
+}
+
+// The layer itself takes a missing or broken file as an empty layout; here it is a mistake.
+bool isReadableJson(const std::string& path) {
+    std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getFileData(path);
+    if (bytes.empty())
+        return false;
+    mq::Json* root = mq::Json_create(reinterpret_cast<const char*>(bytes.data()));
+    mq::Json_dispose(root);
+    return root != nullptr;
+}
+
+int inspectLayout(const std::vector<std::string>& args) {
+    LayoutRequest request;
+    if (!parseLayoutRequest(args, request))
+        return usage();
+    std::error_code error;
+    if (!std::filesystem::is_directory(request.assets, error)) {
+        std::fprintf(stderr, "snowpaw-inspect: %s is not a folder\n", request.assets.c_str());
+        return kExitFailed;
+    }
+    if (!isReadableJson(request.file)) {
+        std::fprintf(stderr, "snowpaw-inspect: %s is not a readable JSON layout\n",
+                     args[0].c_str());
+        return kExitFailed;
+    }
+    engine::FileUtils::getInstance().setAssetRoot(request.assets);
+    desktop::fitViewToFrame(static_cast<int>(desktop::kDesignWidth),
+                            static_cast<int>(desktop::kDesignHeight));
+    inspect::InspectedLayout* layout = inspect::InspectedLayout::create(request.file);
+    if (!layout) {
+        std::fprintf(stderr, "snowpaw-inspect: %s could not be built\n", args[0].c_str());
+        return kExitFailed;
+    }
+    std::fputs(inspect::describeLayout(*layout).c_str(), stdout);
+    if (request.shot.empty())
+        return kExitClean;
+    return inspect::previewLayout(layout, request.shot) ? kExitClean : kExitFailed;
+}
+
 int runCommand(const std::string& command, const std::vector<std::string>& args) {
     if (command == "image" && args.size() == 1)
         return inspectImage(args[0]);
@@ -203,6 +285,8 @@ int runCommand(const std::string& command, const std::vector<std::string>& args)
         return inspectSkeleton(args);
     if (command == "shapes" && args.size() == 1)
         return inspectShapes(args[0]);
+    if (command == "layout")
+        return inspectLayout(args);
     return usage();
 }
 

@@ -22,6 +22,7 @@ namespace engine {
 namespace {
 
 constexpr float kMinimumFontSize = 1;
+constexpr int kLargestTextSide = 4096;
 
 struct GlyphRef {
     FT_Face face = nullptr;
@@ -239,6 +240,12 @@ RenderedText FontLibrary::renderText(const std::string& text, const TextStyle& s
     result.size.height =
         style.dimensions.height > 0 ? style.dimensions.height : std::ceil(textHeight);
 
+    // A text picture is one texture; beyond this it could neither be allocated nor drawn.
+    if (!(result.size.width <= kLargestTextSide && result.size.height <= kLargestTextSide)) {
+        logError(kLogTag, "%s: %s %d", "FontLibrary::renderText",
+                 "text picture larger than the texture limit, not drawn:", kLargestTextSide);
+        return result;
+    }
     Coverage coverage;
     coverage.width = static_cast<int>(std::ceil(result.size.width));
     coverage.height = static_cast<int>(std::ceil(result.size.height));

@@ -102,9 +102,10 @@ engine::Action* ZyJsonAnimation::createNodeAction(engine::Node* node, mq::Json* 
         offset = engine::Point(parent->getContentSize().width * parent->getAnchorPoint().x,
                                parent->getContentSize().height * parent->getAnchorPoint().y);
     std::vector<engine::FiniteTimeAction*> segments;
-    int previous = 0;
+    // Wide enough for the step between any two frame numbers a file may hold.
+    std::int64_t previous = 0;
     for (mq::Json* frame = frames->firstChild; frame; frame = frame->nextSibling) {
-        int frameId = mq::Json_getInt(frame, "frameid", 0);
+        const std::int64_t frameId = mq::Json_getInt(frame, "frameid", 0);
         float time = static_cast<float>(frameId - previous) * unitTime;
         previous = frameId;
         *endTime = static_cast<float>(frameId) * unitTime;

@@ -153,11 +153,8 @@ engine::Node* ZyLayerJson::readNode(mq::Json* nodeJson) {
     if (!node)
         return nullptr;
     addChildren(node, mq::Json_getItem(nodeJson, "children"));
-    if (auto* scroll = dynamic_cast<ZyScrollLayer*>(node)) {
-        if (kind == kJsonNodeListView && dynamic_cast<ZyVScrollLayer*>(node))
-            alignListChildren(node);
-        scroll->initWithSubNodes(scroll->isClipAreaEnabled());
-    }
+    if (kind == kJsonNodeListView && dynamic_cast<ZyVScrollLayer*>(node))
+        alignListChildren(node);
     return node;
 }
 
@@ -175,6 +172,9 @@ void ZyLayerJson::addChildren(engine::Node* node, mq::Json* children) {
         child->setPosition(editor.x + size.width * anchor.x, editor.y + size.height * anchor.y);
         if (ZyBase* base = ZyBase::convertToZyBase(child))
             base->saveCurrentPosition();
+        // A scroll layer takes its window and resting place from where it now stands.
+        if (auto* scroll = dynamic_cast<ZyScrollLayer*>(child))
+            scroll->initWithSubNodes(scroll->isClipAreaEnabled());
     }
 }
 

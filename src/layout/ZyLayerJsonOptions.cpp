@@ -142,7 +142,9 @@ engine::Node* ZyLayerJson::applyOptions(engine::Node* node, mq::Json* options) {
         base->saveCurrentZOrder();
     }
     if (node != this) {
-        subNodeKeys.emplace_back(mq::Json_getString(options, "name", ""));
+        // A "name" that is no string is null here; such a node has no key, like a nameless one.
+        const char* name = mq::Json_getString(options, "name", "");
+        subNodeKeys.emplace_back(name ? name : "");
         subNodes.push_back(node);
     }
     return node;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -312,3 +313,13 @@ TEST_F(LabelDrawingTest, DrawsTheTextInTheNodeTint) {
 }
 
 }  // namespace
+
+TEST(LabelTest, BoxBeyondTheTextureLimitDrawsNothing) {
+    for (const Size box : {Size(60000, 60000), Size(1e30f, 40), Size(40, INFINITY)}) {
+        Label* label = Label::create("Hello", "", 24, box, TextHAlignment::Left);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getRenderedImage(), nullptr) << box.width << " x " << box.height;
+    }
+    Label* largest = Label::create("Hello", "", 24, Size(4096, 16), TextHAlignment::Left);
+    EXPECT_NE(largest->getRenderedImage(), nullptr);
+}

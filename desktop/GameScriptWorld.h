@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ScriptWorld.h"
+
+namespace engine {
+class Node;
+}
+
+namespace desktop {
+
+// Design-space centre of the world bounds of the node registered under `key`
+// in any layout beneath `root`, nested layouts included. Layouts are taken in
+// depth-first order, each one's nodes in registration order; the first match
+// that is shown (it and every ancestor visible) wins, else the first match.
+// Registered nodes that have left the tree are ignored.
+std::optional<engine::Point> findLayoutNodeCentre(engine::Node* root, const std::string& key);
+
+// Answers scripts from the layouts of the running scene.
+class GameScriptWorld : public ScriptWorld {
+  public:
+    std::optional<engine::Point> findNodeCentre(const std::string& key) override;
+
+    // Page numbers: scenes do not report one yet, so there is none to expect
+    // and every entering scene is traced as page 0.
+    std::optional<int> currentPage() override;
+    std::optional<int> pageNumberOf(engine::Scene* scene) override;
+};
+
+}  // namespace desktop
