@@ -9,5 +9,6 @@ void writeSharedPictures(AssetWriter& writer);
 void writeSharedParticles(AssetWriter& writer);
 void writeSounds(AssetWriter& writer);
 void writeGalleryLayout(AssetWriter& writer);
+void writeOpeningScenes(AssetWriter& writer);
 
 }  // namespace content

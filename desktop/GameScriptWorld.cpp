@@ -3,9 +3,11 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app/PBase.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/TransitionFade.h"
 #include "layout/ZyLayerJson.h"
 #include "toolkit/ZyBase.h"
 
@@ -80,11 +82,20 @@ std::optional<engine::Point> GameScriptWorld::findNodeCentre(const std::string& 
 }
 
 std::optional<int> GameScriptWorld::currentPage() {
-    return std::nullopt;
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (auto* fade = dynamic_cast<engine::TransitionFade*>(scene))
+        scene = fade->getInScene();
+    return pageNumberOf(scene);
 }
 
-std::optional<int> GameScriptWorld::pageNumberOf(engine::Scene*) {
-    return 0;
+std::optional<int> GameScriptWorld::pageNumberOf(engine::Scene* scene) {
+    if (!scene || dynamic_cast<engine::TransitionFade*>(scene))
+        return std::nullopt;
+    for (engine::Node* child : scene->getChildren()) {
+        if (auto* page = dynamic_cast<PBase*>(child))
+            return page->getPageNumber();
+    }
+    return std::nullopt;
 }
 
 }  // namespace desktop

@@ -23,9 +23,10 @@ class GameScriptWorld : public ScriptWorld {
   public:
     std::optional<engine::Point> findNodeCentre(const std::string& key) override;
 
-    // Page numbers: scenes do not report one yet, so there is none to expect
-    // and every entering scene is traced as page 0.
+    // The page of the running scene; during a fade, of the scene fading in.
     std::optional<int> currentPage() override;
+    // The page of the game layer the scene holds; none for fades and for
+    // scenes that are no game page (the splash).
     std::optional<int> pageNumberOf(engine::Scene* scene) override;
 };
 

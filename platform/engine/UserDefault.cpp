@@ -2,8 +2,22 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Trace.h"
 
 namespace engine {
+namespace {
+
+// Whole numbers and flags go out as numbers, everything else in its stored text form.
+void traceWrite(const std::string& key, const UserDefaultValue& value) {
+    if (const int* number = std::get_if<int>(&value))
+        Trace::emit("setting", {{"key", key}, {"value", *number}});
+    else if (const bool* flag = std::get_if<bool>(&value))
+        Trace::emit("setting", {{"key", key}, {"value", *flag ? 1 : 0}});
+    else
+        Trace::emit("setting", {{"key", key}, {"value", userDefaultValueText(value)}});
+}
+
+}  // namespace
 
 UserDefault& UserDefault::getInstance() {
     static UserDefault instance(FileUtils::getInstance().getWritablePath() + "settings.txt");
@@ -69,6 +83,7 @@ std::string UserDefault::getStringForKey(const std::string& key,
 void UserDefault::set(const std::string& key, UserDefaultValue value) {
     UserDefaultValue& slot = values_[key];
     slot = std::move(value);
+    traceWrite(key, slot);
     if (writeListener_)
         writeListener_(key, userDefaultValueText(slot));
 }

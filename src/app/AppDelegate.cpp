@@ -3,7 +3,7 @@
 #include "app/Config.h"
 #include "app/Globals.h"
 #include "app/SessionTimer.h"
-#include "app/TitleScene.h"
+#include "app/Splash.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -26,7 +26,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     TO_SCALE_WIDTH = visible.width / kDesignWidth;
     TO_SCALE_HEIGHT = visible.height / kDesignHeight;
     director.setAnimationInterval(1.0 / 60);
-    director.runWithScene(TitleScene::create());
+    director.runWithScene(Splash::scene());
     sessionTimer_->sessionStart();
     ZyUtils::setVolume0ToMute(true);
     ZyUtils::start(Config::kPackageIdentifier);

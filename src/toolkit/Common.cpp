@@ -1,8 +1,11 @@
 #include "toolkit/Common.h"
 
 #include <cstdint>
+#include <string>
 
 #include "app/Config.h"
+#include "audio/ConfigDataTemplate.h"
+#include "audio/ConfigLanguageSetting.h"
 #include "engine/Node.h"
 #include "engine/Ref.h"
 #include "toolkit/ZyBase.h"
@@ -21,6 +24,25 @@ class BoxedInt : public engine::Ref {
 };
 
 }  // namespace
+
+// Never destroyed, like the director: at exit its destructor would stop effects through an
+// audio engine and effect lists that are already gone.
+MqAudioControllerT<SoundTemplate>& Common::sound = *new MqAudioControllerT<SoundTemplate>();
+int Common::s_bgMusicIndex = -1;
+
+void Common::playBgMusic(int index) {
+    if (index == s_bgMusicIndex)
+        return;
+    s_bgMusicIndex = index;
+    ZyUtils::playBackgroundMusic("sound/background" + std::to_string(index) + ".mp3");
+}
+
+void Common::resetSoundState() {
+    sound.reset();
+    ConfigDataTemplate<SoundTemplate>::reset();
+    ConfigLanguageSetting::release();
+    s_bgMusicIndex = -1;
+}
 
 int Common::getUserDataAsInt(engine::Node* node) {
     const auto* boxed = node ? dynamic_cast<const BoxedInt*>(node->getUserObject()) : nullptr;

@@ -46,7 +46,12 @@ TEST(SnowpawSession, TheSessionStartRequestsReachTheHostTwoSecondsAfterLaunch) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
-    const std::vector<HostEvent> events = hostEvents(folder / "T");
+    // The opening scenes ask the host for their own things meanwhile.
+    std::vector<HostEvent> events;
+    for (const HostEvent& event : hostEvents(folder / "T")) {
+        if (event.action == 21 || event.action == 22 || event.action == 41)
+            events.push_back(event);
+    }
     ASSERT_EQ(events.size(), 3u);
     const int actions[] = {21, 22, 41};
     for (std::size_t i = 0; i < events.size(); ++i) {

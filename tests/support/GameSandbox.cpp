@@ -6,12 +6,14 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/GameManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/RecordingAudioEngine.h"
 #include "engine/UserDefault.h"
 #include "engine/View.h"
+#include "toolkit/Common.h"
 #include "toolkit/ZyUtils.h"
 
 namespace testsupport {
@@ -40,6 +42,7 @@ GameSandbox::GameSandbox()
 
 GameSandbox::~GameSandbox() {
     engine::FileUtils::getInstance().setAssetRoot(savedAssetRoot_);
+    Common::resetSoundState();
     ZyUtils::resetState();
     engine::Director::getInstance().reset();
     engine::AudioEngine::setInstance(nullptr);
@@ -60,7 +63,9 @@ std::string GameSandbox::settingsFile() const {
 }
 
 void GameSandbox::resetProcessState() {
+    Common::resetSoundState();
     ZyUtils::resetState();
+    GameManager::resetSharedGameManager();
     engine::Director& director = engine::Director::getInstance();
     director.reset();
     director.getView()->setFrameSize(1363, 768);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,9 +11,10 @@
 #include "app/AppDelegate.h"
 #include "app/Config.h"
 #include "app/Globals.h"
-#include "app/TitleScene.h"
+#include "app/Splash.h"
 #include "engine/Director.h"
 #include "engine/RecordingAudioEngine.h"
+#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "engine/View.h"
 #include "host/HostRequest.h"
@@ -43,6 +45,19 @@ class AppDelegateTest : public ::testing::Test {
         launch();
     }
 
+    // The session requests among everything the opening scenes ask for.
+    Actions sessionActions() const {
+        const Actions session = {HostRequest::kInterstitial, HostRequest::kUpdateMoreGameData,
+                                 HostRequest::kCheckRatingOnStartup,
+                                 HostRequest::kPrepareAdsFullScreen};
+        Actions found;
+        for (int action : host_.actions()) {
+            if (std::find(session.begin(), session.end(), action) != session.end())
+                found.push_back(action);
+        }
+        return found;
+    }
+
     bool storedBool(const char* key) const {
         return engine::UserDefault(sandbox_.settingsFile()).getBoolForKey(key, true);
     }
@@ -61,7 +76,10 @@ TEST_F(AppDelegateTest, LaunchFixesTheDesignAndTheFrameRateAndRunsTheFirstScene)
     EXPECT_EQ(view.getDesignResolutionSize(), engine::Size(1363, 768));
     EXPECT_EQ(view.getResolutionPolicy(), engine::ResolutionPolicy::NoBorder);
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
-    EXPECT_NE(dynamic_cast<TitleScene*>(director.getRunningScene()), nullptr);
+    const std::vector<engine::Node*>& layers = director.getRunningScene()->getChildren();
+    EXPECT_TRUE(std::any_of(layers.begin(), layers.end(), [](engine::Node* layer) {
+        return dynamic_cast<Splash*>(layer) != nullptr;
+    }));
     EXPECT_FLOAT_EQ(TO_SCALE_WIDTH, 1);
     EXPECT_FLOAT_EQ(TO_SCALE_HEIGHT, 1);
 }
@@ -84,9 +102,9 @@ TEST_F(AppDelegateTest, TheScaleFactorsShrinkTheAxisThatOverflows) {
 TEST_F(AppDelegateTest, TheSessionStartsAtTheHostTwoSecondsAfterLaunch) {
     launch();
     time_.seconds(1.95f);
-    EXPECT_TRUE(host_.requests().empty());
+    EXPECT_TRUE(sessionActions().empty());
     time_.seconds(0.1f);
-    EXPECT_EQ(host_.actions(),
+    EXPECT_EQ(sessionActions(),
               (Actions{HostRequest::kUpdateMoreGameData, HostRequest::kCheckRatingOnStartup,
                        HostRequest::kPrepareAdsFullScreen}));
     EXPECT_EQ(host_.textsFor(HostRequest::kUpdateMoreGameData),
@@ -96,7 +114,7 @@ TEST_F(AppDelegateTest, TheSessionStartsAtTheHostTwoSecondsAfterLaunch) {
     EXPECT_EQ(host_.textsFor(HostRequest::kPrepareAdsFullScreen),
               std::vector<std::string>{Config::kInterstitialAdUnit});
     time_.seconds(5);
-    EXPECT_EQ(host_.requests().size(), 3u);
+    EXPECT_EQ(sessionActions().size(), 3u);
 }
 
 TEST_F(AppDelegateTest, TheFirstLaunchAfterInstallStaysFirstUntilTheNextLaunch) {
@@ -135,7 +153,7 @@ TEST_F(AppDelegateTest, OnlyAReturnAfterThirtySecondsIsANewSession) {
             c.newSession ? Actions{HostRequest::kInterstitial, HostRequest::kUpdateMoreGameData,
                                    HostRequest::kCheckRatingOnStartup}
                          : Actions{};
-        EXPECT_EQ(host_.actions(), expected) << c.awayMs << " ms away";
+        EXPECT_EQ(sessionActions(), expected) << c.awayMs << " ms away";
         if (c.newSession) {
             EXPECT_EQ(host_.textsFor(HostRequest::kCheckRatingOnStartup),
                       std::vector<std::string>{kRatingText});
@@ -171,7 +189,7 @@ TEST_F(AppDelegateTest, TheSessionTicksWaitWhileInTheBackground) {
     delegate_->applicationDidEnterBackground();
     time_.jumpMs(5000);
     time_.seconds(2);
-    EXPECT_TRUE(host_.requests().empty());
+    EXPECT_TRUE(sessionActions().empty());
     delegate_->applicationWillEnterForeground();
     time_.seconds(1.1f);
     EXPECT_EQ(host_.textsFor(HostRequest::kPrepareAdsFullScreen).size(), 1u);

@@ -1,0 +1,81 @@
+#include <string>
+
+#include "app/Config.h"
+#include "app/PBase.h"
+#include "app/SceneChange.h"
+#include "app/Welcome.h"
+#include "toolkit/Common.h"
+#include "toolkit/ZyUtils.h"
+
+namespace {
+
+constexpr std::int64_t kCameraIntervalMs = 300;
+constexpr std::int64_t kAlbumIntervalMs = 3000;
+constexpr float kHomeFadeSeconds = 0.5f;
+
+constexpr const char* kEmailSubject = "Snowpaw!";
+constexpr const char* kEmailBody =
+    "Look at the best app for you!\n\nIt's the funnest Kids game.\n\nHere is a link to Snowpaw "
+    "in the App Store: ";
+constexpr const char* kAlbumPrefix = "Snowpaw";
+
+}  // namespace
+
+void PBase::onClickButton(engine::Node* sender) {
+    Common::sound.play("P007:0005");
+    if (!sender)
+        return;
+    switch (sender->getTag()) {
+        case kTagMenuMain:
+            notifyOperatePopupMenu();
+            break;
+        case kTagHome:
+            replaceSceneThroughWhite(Welcome::scene(), kHomeFadeSeconds);
+            break;
+        case kTagBack:
+            closePopupMenuAndNotify();
+            if (getPageNumber() == kPageWelcome) {
+                onNotifyGohome();
+            } else {
+                onClickGoBack();
+                onBackClick();
+            }
+            break;
+        case kTagCamera:
+            if (!ZyUtils::canClick(kCameraIntervalMs))
+                break;
+            closePopupMenuAndNotify();
+            onClickCamera();
+            Common::sound.play("Menu:0002");
+            screenShot();
+            break;
+        case kTagRate:
+            Common::sound.play("Menu:0001");
+            ZyUtils::showRatingPrompt("", Config::kRatingMessage, Config::kStoreLink, false);
+            break;
+        case kTagMoreGames:
+            closePopupMenuAndNotify();
+            ZyUtils::showMoreGameDialog(Config::kMoreGamesKey, Config::kMoreGamesLink);
+            break;
+        case kTagSnapshotClose:
+            onCloseCamera();
+            showElement();
+            onNotifyScreenShotEnd();
+            Common::sound.play("Menu:0003");
+            break;
+        case kTagEmail:
+            ZyUtils::sendEmail("", kEmailSubject, std::string(kEmailBody) + Config::kStoreWebLink,
+                               ZyUtils::saveLastScreenShot(true, false));
+            break;
+        case kTagShare:
+            ZyUtils::facebookUploadPhoto(Config::kAppId, ZyUtils::saveLastScreenShot(true, false),
+                                         "");
+            break;
+        case kTagAlbum:
+            if (ZyUtils::canClick(kAlbumIntervalMs))
+                ZyUtils::saveLastScreenShotToSystemAlbum(kAlbumPrefix, true, false);
+            break;
+        default:
+            break;
+    }
+}
