@@ -1,23 +1,15 @@
 #include "SkeletonPreview.h"
 
 #include <algorithm>
-#include <memory>
 
-#include "GLSurface.h"
-#include "ScreenCapture.h"
+#include "PreviewShot.h"
 #include "ViewFit.h"
-#include "engine/Clock.h"
-#include "engine/Director.h"
-#include "engine/Renderer.h"
-#include "engine/Scene.h"
 #include "skeletal/SkeletonNode.h"
 
 namespace inspect {
 
 namespace {
 
-constexpr int kFrameWidth = 1363;
-constexpr int kFrameHeight = 768;
 // Share of the frame the pose may fill, so that its edges stay in view.
 constexpr float kFill = 0.9f;
 // A mid grey, so that dark outlines and light parts both stand out.
@@ -56,29 +48,7 @@ bool previewSkeleton(skeletal::SkeletonData* data, const SkeletonPose& pose,
         return false;
     fitToFrame(*node);
 
-    std::unique_ptr<desktop::GLSurface> surface =
-        desktop::GLSurface::create("snowpaw-inspect", kFrameWidth, kFrameHeight, true, false);
-    if (!surface)
-        return false;
-    engine::Renderer renderer;
-    if (!renderer.init())
-        return false;
-    engine::Clock::useManualTime(0);
-    desktop::fitViewToFrame(kFrameWidth, kFrameHeight);
-    engine::Director& director = engine::Director::getInstance();
-    director.setRenderer(&renderer);
-    director.setClearColor(kBackground);
-
-    engine::Scene* scene = engine::Scene::create();
-    scene->addChild(node);
-    director.runWithScene(scene);
-    // The frame puts the scene on stage; a zero step keeps the pose where it is.
-    director.mainLoop(0);
-    const bool saved = desktop::saveScreenshot(shotPath);
-    director.end();
-    director.mainLoop(0);
-    director.setRenderer(nullptr);
-    return saved;
+    return shootPreview(node, PreviewShot{kBackground, 0}, shotPath);
 }
 
 }  // namespace inspect
