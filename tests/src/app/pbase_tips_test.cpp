@@ -13,6 +13,8 @@ TEST_F(PBaseTipsTest, TheTipsWindowPopsUpOverEverythingAndClosesByItselfAfterFiv
     page->showGameTipsWindow(2);
     ZyLayer* window = page->getTipsWindow();
     ASSERT_NE(window, nullptr);
+    // Held here so that its removal can be checked after the page lets it go.
+    window->retain();
     EXPECT_EQ(window->getZOrder(), 10000);
     EXPECT_FLOAT_EQ(window->getScale(), 0.2f);
     time_.seconds(0.4f);
@@ -22,6 +24,7 @@ TEST_F(PBaseTipsTest, TheTipsWindowPopsUpOverEverythingAndClosesByItselfAfterFiv
     time_.seconds(0.7f);
     EXPECT_EQ(page->getTipsWindow(), nullptr) << "gone by 5.9 s";
     EXPECT_EQ(window->getParent(), nullptr);
+    window->release();
 }
 
 TEST_F(PBaseTipsTest, ATapDuringTheOpeningDoesNotCloseTheWindow) {
