@@ -2,15 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "ScriptWorld.h"
+#include "TraceCapture.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -19,14 +16,6 @@
 #include "engine/View.h"
 
 namespace {
-
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // Scenes tagged 1 and up are pages; tag 0 stands for a scene without one.
 class TaggedPages : public desktop::NullScriptWorld {
@@ -41,12 +30,8 @@ class TaggedPages : public desktop::NullScriptWorld {
 class TraceHooksTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("trace_hooks_test_" + std::to_string(getpid()) + ".jsonl"))
-                    .string();
         engine::Clock::useManualTime(0);
         engine::Trace::setLaunchTime(0);
-        ASSERT_TRUE(engine::Trace::open(path_));
         director().reset();
         director().getView()->setFrameSize(1363, 768);
         director().getView()->setDesignResolutionSize(1363, 768,
@@ -55,13 +40,11 @@ class TraceHooksTest : public ::testing::Test {
     void TearDown() override {
         director().reset();
         engine::setLogSink(nullptr);
-        engine::Trace::close();
         engine::Clock::useRealTime();
-        std::remove(path_.c_str());
     }
     static engine::Director& director() { return engine::Director::getInstance(); }
 
-    std::string path_;
+    testsupport::TraceCapture trace_;
 };
 
 engine::Scene* sceneTagged(int tag) {
@@ -77,9 +60,9 @@ TEST_F(TraceHooksTest, ErrorLinesBecomeTraceEventsAndOthersDoNot) {
     engine::Clock::advance(250);
     engine::logError(engine::kLogTag, "Texture: cannot read \"%s\"", "a.png");
     engine::logDebug(engine::kLogTag, "%s", "quiet");
-    EXPECT_EQ(readLines(path_), std::vector<std::string>{
-                                    "{\"t\":250,\"ev\":\"error\",\"what\":\"Texture: cannot read "
-                                    "\\\"a.png\\\"\"}"});
+    EXPECT_EQ(trace_.lines(), std::vector<std::string>{
+                                  "{\"t\":250,\"ev\":\"error\",\"what\":\"Texture: cannot read "
+                                  "\\\"a.png\\\"\"}"});
 }
 
 TEST_F(TraceHooksTest, ScenesWithAPageNumberAreTracedAsTheyEnter) {
@@ -92,7 +75,7 @@ TEST_F(TraceHooksTest, ScenesWithAPageNumberAreTracedAsTheyEnter) {
     director().mainLoop(1.0f / 60);
     director().replaceScene(sceneTagged(5));
     director().mainLoop(1.0f / 60);
-    EXPECT_EQ(readLines(path_),
+    EXPECT_EQ(trace_.lines(),
               (std::vector<std::string>{"{\"t\":0,\"ev\":\"scene\",\"page\":3}",
                                         "{\"t\":1000,\"ev\":\"scene\",\"page\":5}"}));
 }

@@ -15,11 +15,11 @@
 #include <thread>
 #include <vector>
 
+#include "TraceCapture.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/RecordingAudioEngine.h"
 #include "engine/SdlAudioEngine.h"
-#include "engine/Trace.h"
 
 namespace fs = std::filesystem;
 
@@ -58,19 +58,11 @@ void writeToneWav(const fs::path& path, int milliseconds) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), bytes.size());
 }
 
-std::vector<std::string> readLines(const fs::path& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
-// A temporary asset folder on the search path, log capture and a trace file.
+// A temporary asset folder on the search path and log capture.
 class AudioTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -84,7 +76,6 @@ class AudioTest : public ::testing::Test {
         });
     }
     void TearDown() override {
-        Trace::close();
         setLogSink(nullptr);
         FileUtils::getInstance().setSearchPaths(savedPaths_);
         std::error_code error;
@@ -277,17 +268,14 @@ TEST_F(RecordingAudioTest, MissingFilesFailOnlyWhenAsked) {
 }
 
 TEST_F(RecordingAudioTest, StartsAreTracedWithTheGivenNames) {
-    const fs::path trace = dir_ / "trace.jsonl";
-    ASSERT_TRUE(Trace::open(trace.string()));
+    testsupport::TraceCapture trace;
     audio_.playEffect("sfx/coin.wav");
     audio_.playBackgroundMusic("bgm/title.mp3", true);
     audio_.stopAllEffects();
-    Trace::close();
-
-    const std::vector<std::string> lines = readLines(trace);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(contains(lines[0], R"("ev":"effect","file":"sfx/coin.wav")")) << lines[0];
-    EXPECT_TRUE(contains(lines[1], R"("ev":"music","file":"bgm/title.mp3")")) << lines[1];
+    EXPECT_EQ(trace.events(), (std::vector<std::string>{
+                                  R"("ev":"effect","file":"sfx/coin.wav"})",
+                                  R"("ev":"music","file":"bgm/title.mp3"})",
+                              }));
 }
 
 TEST(AudioEngineInstance, InstalledEngineIsTheProcessWideOne) {
@@ -466,17 +454,14 @@ TEST_F(SdlAudioTest, UnloadingStopsThePlaysOfThatFileOnly) {
 }
 
 TEST_F(SdlAudioTest, StartsAreTracedWithTheGivenNames) {
-    const fs::path trace = dir_ / "trace.jsonl";
-    ASSERT_TRUE(Trace::open(trace.string()));
+    testsupport::TraceCapture trace;
     audio_.playEffect("tone.wav");
     audio_.playEffect("missing.wav");
     audio_.playBackgroundMusic("other.wav", true);
-    Trace::close();
-
-    const std::vector<std::string> lines = readLines(trace);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_TRUE(contains(lines[0], R"("ev":"effect","file":"tone.wav")")) << lines[0];
-    EXPECT_TRUE(contains(lines[1], R"("ev":"music","file":"other.wav")")) << lines[1];
+    EXPECT_EQ(trace.events(), (std::vector<std::string>{
+                                  R"("ev":"effect","file":"tone.wav"})",
+                                  R"("ev":"music","file":"other.wav"})",
+                              }));
 }
 
 TEST_F(SdlAudioTest, EndStopsEverythingAndLaterUseStartsOver) {

@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "TraceCapture.h"
 #include "engine/Clock.h"
 #include "engine/Trace.h"
 #include "engine/UserDefault.h"
@@ -16,34 +12,21 @@
 namespace engine {
 namespace {
 
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 class SettingsTraceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        const auto base =
-            std::filesystem::temp_directory_path() / ("settings_trace_" + std::to_string(getpid()));
-        tracePath_ = base.string() + ".jsonl";
-        storePath_ = base.string() + ".txt";
         Clock::useManualTime(1000);
         Trace::setLaunchTime(1000);
     }
     void TearDown() override {
-        Trace::close();
         Trace::setLaunchTime(0);
         Clock::useRealTime();
-        std::remove(tracePath_.c_str());
-        std::remove(storePath_.c_str());
     }
 
-    std::string tracePath_;
-    std::string storePath_;
+    // The store file sits beside the trace, so both go with the capture.
+    std::string storePath() const { return trace_.folder() + "/settings.txt"; }
+
+    testsupport::TraceCapture trace_;
 };
 
 TEST_F(SettingsTraceTest, EveryWriteLeavesItsKeyAndValue) {
@@ -67,14 +50,12 @@ TEST_F(SettingsTraceTest, EveryWriteLeavesItsKeyAndValue) {
         {[](UserDefault& s) { s.setStringForKey("outfit", "hat \"red\""); },
          R"({"t":0,"ev":"setting","key":"outfit","value":"hat \"red\""})"},
     };
-    ASSERT_TRUE(Trace::open(tracePath_));
-    UserDefault store(storePath_);
+    UserDefault store(storePath());
     for (const Case& c : cases)
         c.write(store);
     store.flush();
-    Trace::close();
 
-    const std::vector<std::string> lines = readLines(tracePath_);
+    const std::vector<std::string> lines = trace_.lines();
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i)
         EXPECT_EQ(lines[i], cases[i].line);

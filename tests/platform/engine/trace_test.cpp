@@ -2,34 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "TraceCapture.h"
 #include "engine/Clock.h"
 
 namespace engine {
 namespace {
 
-std::vector<std::string> readLines(const std::string& path) {
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 class TraceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("trace_test_" + std::to_string(getpid()) + ".jsonl"))
-                    .string();
         Clock::useManualTime(50000);
         Trace::setLaunchTime(50000);
     }
@@ -37,10 +23,7 @@ class TraceTest : public ::testing::Test {
         Trace::close();
         Trace::setLaunchTime(0);
         Clock::useRealTime();
-        std::remove(path_.c_str());
     }
-
-    std::string path_;
 };
 
 TEST(TraceJson, QuotesAndEscapesText) {
@@ -72,29 +55,32 @@ TEST(TraceJson, LineHasTimeEventThenFieldsInOrder) {
 }
 
 TEST_F(TraceTest, WritesFlushedLinesTimedFromTheLaunch) {
-    ASSERT_TRUE(Trace::open(path_));
+    testsupport::TraceCapture trace;
     EXPECT_TRUE(Trace::isOpen());
     Trace::emit("scene", {{"page", 3}});
     Clock::advance(1017);
     Trace::emit("music", {{"file", "sound/bg.mp3"}});
     // Readable while still open: each line is flushed as it is written.
-    EXPECT_EQ(readLines(path_), (std::vector<std::string>{
-                                    "{\"t\":0,\"ev\":\"scene\",\"page\":3}",
-                                    "{\"t\":1017,\"ev\":\"music\",\"file\":\"sound/bg.mp3\"}"}));
+    EXPECT_EQ(trace.lines(), (std::vector<std::string>{
+                                 "{\"t\":0,\"ev\":\"scene\",\"page\":3}",
+                                 "{\"t\":1017,\"ev\":\"music\",\"file\":\"sound/bg.mp3\"}"}));
 }
 
 TEST_F(TraceTest, NothingIsWrittenWhileClosedAndReopeningStartsAfresh) {
+    // The capture only lends its file: this case opens and closes the trace itself.
+    testsupport::TraceCapture trace;
+    Trace::close();
     Trace::emit("lost", {});
-    ASSERT_TRUE(Trace::open(path_));
+    ASSERT_TRUE(Trace::open(trace.path()));
     Trace::emit("first", {});
     Trace::close();
     EXPECT_FALSE(Trace::isOpen());
     Trace::emit("after-close", {});
-    EXPECT_EQ(readLines(path_), std::vector<std::string>{"{\"t\":0,\"ev\":\"first\"}"});
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{"{\"t\":0,\"ev\":\"first\"}"});
 
-    ASSERT_TRUE(Trace::open(path_));
+    ASSERT_TRUE(Trace::open(trace.path()));
     Trace::emit("second", {});
-    EXPECT_EQ(readLines(path_), std::vector<std::string>{"{\"t\":0,\"ev\":\"second\"}"});
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{"{\"t\":0,\"ev\":\"second\"}"});
 }
 
 TEST_F(TraceTest, OpeningAnUnwritablePathFailsAndLeavesTheTraceClosed) {
@@ -103,7 +89,7 @@ TEST_F(TraceTest, OpeningAnUnwritablePathFailsAndLeavesTheTraceClosed) {
 }
 
 TEST_F(TraceTest, LinesFromManyThreadsNeverInterleave) {
-    ASSERT_TRUE(Trace::open(path_));
+    testsupport::TraceCapture trace;
     constexpr int kThreads = 8;
     constexpr int kLines = 200;
     const std::string text(300, 'x');
@@ -116,7 +102,7 @@ TEST_F(TraceTest, LinesFromManyThreadsNeverInterleave) {
     }
     for (std::thread& thread : threads)
         thread.join();
-    const std::vector<std::string> lines = readLines(path_);
+    const std::vector<std::string> lines = trace.lines();
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kThreads * kLines));
     std::vector<int> next(kThreads, 0);
     for (const std::string& line : lines) {

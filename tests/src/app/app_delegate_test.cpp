@@ -1,13 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "GameSandbox.h"
-#include "GameTime.h"
-#include "RecordingHost.h"
+#include "OpeningTestKit.h"
 #include "app/AppDelegate.h"
 #include "app/Config.h"
 #include "app/Globals.h"
@@ -28,23 +25,8 @@ const std::string kRatingText =
     std::string(",") + Config::kRatingMessage + "," + Config::kStoreLink + ",0";
 const std::string kMoreGameText = std::string(",1,") + Config::kAnalyticsKey;
 
-class AppDelegateTest : public ::testing::Test {
+class AppDelegateTest : public OpeningTest {
   protected:
-    void TearDown() override { delegate_.reset(); }
-
-    void launch() {
-        delegate_ = std::make_unique<AppDelegate>();
-        ASSERT_TRUE(delegate_->applicationDidFinishLaunching());
-    }
-
-    // A new process on the same data folder.
-    void relaunch() {
-        delegate_.reset();
-        sandbox_.relaunch();
-        host_.clear();
-        launch();
-    }
-
     // The session requests among everything the opening scenes ask for.
     Actions sessionActions() const {
         const Actions session = {HostRequest::kInterstitial, HostRequest::kUpdateMoreGameData,
@@ -61,11 +43,6 @@ class AppDelegateTest : public ::testing::Test {
     bool storedBool(const char* key) const {
         return engine::UserDefault(sandbox_.settingsFile()).getBoolForKey(key, true);
     }
-
-    testsupport::GameSandbox sandbox_;
-    testsupport::GameTime time_;
-    testsupport::RecordingHost host_;
-    std::unique_ptr<AppDelegate> delegate_;
 };
 
 TEST_F(AppDelegateTest, LaunchFixesTheDesignAndTheFrameRateAndRunsTheFirstScene) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "GameSandbox.h"
 #include "RecordingHost.h"
+#include "TraceCapture.h"
 #include "engine/Director.h"
-#include "engine/Trace.h"
 #include "engine/View.h"
 #include "host/HostRequest.h"
 #include "toolkit/Common.h"
@@ -27,21 +26,16 @@ class HostRequestsTest : public ::testing::Test {
 };
 
 TEST_F(HostRequestsTest, EveryRequestLeavesAHostTraceLine) {
-    const std::string path = sandbox_.folder() + "/trace.jsonl";
-    ASSERT_TRUE(engine::Trace::open(path));
+    testsupport::TraceCapture trace;
     ZyUtils::openURL("https://example.org/\"snow\"");
     ZyUtils::getDeviceType();
     ZyUtils::callaction_void_callback(HostRequest::kRatingPrompt, 4, "x", HostCallback());
-    engine::Trace::close();
-
-    std::ifstream in(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line.substr(line.find("\"ev\"")));
-    EXPECT_EQ(lines, (std::vector<std::string>{
-                         R"("ev":"host","action":1,"text":"https://example.org/\"snow\""})",
-                         R"("ev":"host","action":33,"text":""})",
-                         R"("ev":"host","action":23,"text":"x"})"}));
+    EXPECT_EQ(trace.events(),
+              (std::vector<std::string>{
+                  R"("ev":"host","action":1,"text":"https://example.org/\"snow\""})",
+                  R"("ev":"host","action":33,"text":""})",
+                  R"("ev":"host","action":23,"text":"x"})",
+              }));
 }
 
 TEST_F(HostRequestsTest, RequestTextsFollowTheHostsFormats) {

@@ -28,24 +28,50 @@ namespace {
 
 using engine::Point;
 
+// The generated gallery in a new running scene; null when it cannot be read.
+ZyLayerJson* galleryOnStage(testsupport::GameSandbox& sandbox) {
+    sandbox.useGeneratedContent();
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance().runWithScene(scene);
+    ZyLayerJson* gallery = ZyLayerJson::create("game/json/gallery.json");
+    if (gallery)
+        scene->addChild(gallery);
+    return gallery;
+}
+
+void releaseGalleryCaches() {
+    ZySkeletonDataCache::getInstance().removeAllSkeletonData();
+    engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+}
+
+enum class Paging { Free, ByPage };
+enum class Axis { Horizontal, Vertical };
+
 // The generated gallery on stage, on game time.
 class GalleryLayoutTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        sandbox.useGeneratedContent();
-        scene = engine::Scene::create();
-        engine::Director::getInstance().runWithScene(scene);
-        layer = ZyLayerJson::create("game/json/gallery.json");
+        layer = galleryOnStage(sandbox);
         ASSERT_NE(layer, nullptr);
-        scene->addChild(layer);
         time.frames(1);
     }
     void TearDown() override {
         engine::Director::getInstance().reset();
-        ZySkeletonDataCache::getInstance().removeAllSkeletonData();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        releaseGalleryCaches();
         engine::TextureCache::getInstance().waitForAsyncDecodes();
         engine::TextureCache::getInstance().removeAllTextures();
+    }
+
+    // The scroll layer of that key, checked to be set up as given; null when missing.
+    ZyScrollLayer* scrollLayer(const char* key, Paging paging, Axis axis, int items) const {
+        ZyScrollLayer* scroll = layer->getSubScrollLayerByKey(key);
+        EXPECT_NE(scroll, nullptr) << key;
+        if (!scroll)
+            return nullptr;
+        EXPECT_EQ(scroll->pageMode, paging == Paging::ByPage) << key;
+        EXPECT_EQ(scroll->isHScrollbox(), axis == Axis::Horizontal) << key;
+        EXPECT_EQ(scroll->getItemCount(), items) << key;
+        return scroll;
     }
 
     bool showsFrame(ZySprite* sprite, const std::string& name) const {
@@ -58,7 +84,6 @@ class GalleryLayoutTest : public ::testing::Test {
 
     testsupport::GameSandbox sandbox;
     testsupport::GameTime time;
-    engine::Scene* scene = nullptr;
     ZyLayerJson* layer = nullptr;
 };
 
@@ -177,11 +202,8 @@ struct PageDragCase {
 };
 
 TEST_F(GalleryLayoutTest, PageViewTurnsAPageForALongDrag) {
-    ZyScrollLayer* pages = layer->getSubScrollLayerByKey("pages");
+    ZyScrollLayer* pages = scrollLayer("pages", Paging::ByPage, Axis::Horizontal, 3);
     ASSERT_NE(pages, nullptr);
-    EXPECT_TRUE(pages->pageMode);
-    EXPECT_TRUE(pages->isHScrollbox());
-    EXPECT_EQ(pages->getItemCount(), 3);
     EXPECT_EQ(pages->getPageCount(), 3);
     const float home = pages->getScrollPosition();
     const Point inside(640, 360);
@@ -205,11 +227,8 @@ struct StripDragCase {
 };
 
 TEST_F(GalleryLayoutTest, GiftStripScrollsFreelyWithinItsContent) {
-    ZyScrollLayer* strip = layer->getSubScrollLayerByKey("giftStrip");
+    ZyScrollLayer* strip = scrollLayer("giftStrip", Paging::Free, Axis::Horizontal, 6);
     ASSERT_NE(strip, nullptr);
-    EXPECT_FALSE(strip->pageMode);
-    EXPECT_TRUE(strip->isHScrollbox());
-    EXPECT_EQ(strip->getItemCount(), 6);
     EXPECT_TRUE(strip->isClipAreaEnabled());
     EXPECT_GT(strip->getContentWidth(), strip->getScrollRect().size.width);
     const float home = strip->getScrollPosition();
@@ -237,11 +256,8 @@ TEST_F(GalleryLayoutTest, GiftStripScrollsFreelyWithinItsContent) {
 }
 
 TEST_F(GalleryLayoutTest, ListBringsItsFirstRowToItsTop) {
-    ZyScrollLayer* list = layer->getSubScrollLayerByKey("list");
+    ZyScrollLayer* list = scrollLayer("list", Paging::Free, Axis::Vertical, 6);
     ASSERT_NE(list, nullptr);
-    EXPECT_FALSE(list->pageMode);
-    EXPECT_FALSE(list->isHScrollbox());
-    EXPECT_EQ(list->getItemCount(), 6);
     const float height = list->getContentSize().height;
     for (int i = 0; i < 6; ++i) {
         engine::Node* row = layer->getSubNodeByKey("row" + std::to_string(i));
@@ -305,17 +321,12 @@ class GalleryRenderTest : public testsupport::HeadlessGLTest {
         HeadlessGLTest::SetUp();
         if (IsSkipped())
             return;
-        sandbox.useGeneratedContent();
-        scene = engine::Scene::create();
-        engine::Director::getInstance().runWithScene(scene);
-        layer = ZyLayerJson::create("game/json/gallery.json");
+        layer = galleryOnStage(sandbox);
         ASSERT_NE(layer, nullptr);
-        scene->addChild(layer);
         renderFrame();
     }
     void TearDown() override {
-        ZySkeletonDataCache::getInstance().removeAllSkeletonData();
-        engine::SpriteFrameCache::getInstance().removeSpriteFrames();
+        releaseGalleryCaches();
         HeadlessGLTest::TearDown();
     }
     std::vector<engine::Color4B> colours(const std::vector<Point>& points) {
@@ -327,7 +338,6 @@ class GalleryRenderTest : public testsupport::HeadlessGLTest {
     }
 
     testsupport::GameSandbox sandbox;
-    engine::Scene* scene = nullptr;
     ZyLayerJson* layer = nullptr;
 };
 

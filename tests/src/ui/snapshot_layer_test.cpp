@@ -81,7 +81,7 @@ class SnapshotLayerTest : public ::testing::Test {
     }
 
     // Made as the scenes make it: a close button and share buttons at 0.7 scale
-    // with their pressed pictures, then on stage above everything.
+    // with their pressed pictures, then on stage above everything for a frame.
     MqSnapshotLayer* makeLayer(int shareButtons, const std::vector<int>& hiddenTags = {}) {
         MqSnapshotLayer* layer = MqSnapshotLayer::create();
         EXPECT_NE(layer, nullptr);
@@ -98,6 +98,7 @@ class SnapshotLayerTest : public ::testing::Test {
             }
         }
         scene_->addChild(layer, 9999);
+        time_.frames(1);
         return layer;
     }
 
@@ -178,15 +179,24 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SnapshotLayoutTest : public SnapshotLayerTest,
-                           public ::testing::WithParamInterface<LayoutCase> {};
+// Each table of cases below runs on the layer's fixture, every case named by its name.
+template <typename Case>
+class SnapshotCaseTest : public SnapshotLayerTest, public ::testing::WithParamInterface<Case> {};
+
+struct CaseName {
+    template <typename Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
+        return info.param.name;
+    }
+};
+
+using SnapshotLayoutTest = SnapshotCaseTest<LayoutCase>;
 
 TEST_P(SnapshotLayoutTest, ThePictureSitsInTheFrameWithTheButtonsUnderIt) {
     const LayoutCase& c = GetParam();
     useScreen(c.screenWidth, c.screenHeight);
     startScene();
     MqSnapshotLayer* layer = makeLayer(c.shareButtons);
-    time_.frames(1);
 
     layer->show(plainTexture(c.textureWidth, c.textureHeight), false);
 
@@ -300,11 +310,10 @@ INSTANTIATE_TEST_SUITE_P(
                    -322.312f,
                    {210.8f, 384, 557.2f},
                    0.53556f}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+    CaseName());
 
 TEST_F(SnapshotLayerTest, AButtonHiddenWhenTheLayerEnteredIsNeverShown) {
     MqSnapshotLayer* layer = makeLayer(3, {kEmail});
-    time_.frames(1);
 
     layer->show(plainTexture(1363, 768), false);
     EXPECT_FALSE(buttonOf(layer, kEmail)->isVisible());
@@ -335,7 +344,6 @@ TEST_F(SnapshotLayerTest, AButtonHiddenWhenTheLayerEnteredIsNeverShown) {
 
 TEST_F(SnapshotLayerTest, TheFlashHidesTheControlsForAboutHalfASecond) {
     MqSnapshotLayer* layer = makeLayer(3);
-    time_.frames(1);
 
     layer->show(plainTexture(1363, 768), true);
     ASSERT_TRUE(layer->isVisible());
@@ -371,8 +379,7 @@ void PrintTo(const SwallowCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SnapshotSwallowTest : public SnapshotLayerTest,
-                            public ::testing::WithParamInterface<SwallowCase> {};
+using SnapshotSwallowTest = SnapshotCaseTest<SwallowCase>;
 
 TEST_P(SnapshotSwallowTest, WhileShownATapElsewhereDoesNothingBelow) {
     const SwallowCase& c = GetParam();
@@ -398,9 +405,7 @@ INSTANTIATE_TEST_SUITE_P(Moments, SnapshotSwallowTest,
                          ::testing::Values(SwallowCase{"WithoutFlash", false, 0},
                                            SwallowCase{"DuringTheFlash", true, 0.1f},
                                            SwallowCase{"AfterTheFlash", true, 0.6f}),
-                         [](const ::testing::TestParamInfo<SwallowCase>& info) {
-                             return info.param.name;
-                         });
+                         CaseName());
 
 struct ButtonCase {
     const char* name;
@@ -412,13 +417,11 @@ void PrintTo(const ButtonCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-class SnapshotButtonTest : public SnapshotLayerTest,
-                           public ::testing::WithParamInterface<ButtonCase> {};
+using SnapshotButtonTest = SnapshotCaseTest<ButtonCase>;
 
 TEST_P(SnapshotButtonTest, AClickReachesTheHandlerAndOnlyCloseHides) {
     const ButtonCase& c = GetParam();
     MqSnapshotLayer* layer = makeLayer(3);
-    time_.frames(1);
     layer->show(plainTexture(1000, 500), false);
 
     testsupport::tap(onScreen(layer, buttonOf(layer, c.tapped)));
@@ -436,13 +439,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, SnapshotButtonTest,
                                            ButtonCase{"Share", kShare, {kShare}, true},
                                            ButtonCase{"Email", kEmail, {kEmail}, true},
                                            ButtonCase{"Album", kAlbum, {kAlbum}, true}),
-                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
-                             return info.param.name;
-                         });
+                         CaseName());
 
 TEST_F(SnapshotLayerTest, HidingTellsTheHandlerOfTheCloseButtonOnlyWhenAsked) {
     MqSnapshotLayer* layer = makeLayer(3);
-    time_.frames(1);
 
     layer->show(plainTexture(1363, 768), false);
     layer->hide(false);
@@ -466,7 +466,6 @@ TEST_F(SnapshotLayerTest, APictureFileIsShownAtItsSize) {
     testsupport::TestPictures pictures;
     pictures.write("photo/shot.png", 1000, 500);
     MqSnapshotLayer* layer = makeLayer(3);
-    time_.frames(1);
 
     layer->snapShow("photo/shot.png", false);
 
@@ -493,7 +492,6 @@ TEST_F(SnapshotLayerTest, WithoutAPictureNothingIsShownAndTheSceneStaysUsable) {
 
 TEST_F(SnapshotLayerTest, ASmallerPictureAfterALargeOneIsNotShrunk) {
     MqSnapshotLayer* layer = makeLayer(3);
-    time_.frames(1);
 
     layer->show(plainTexture(1000, 500), false);
     EXPECT_LT(layer->getScale(), 1.0f);
