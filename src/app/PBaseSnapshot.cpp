@@ -64,7 +64,7 @@ void PBase::screenShot(const std::string& frameFile) {
     }
 
     if (snapshotLayer)
-        snapshotLayer->snapShow(this, captureRect, !frame, true);
+        snapshotLayer->snapShow(this, captureRect, frameFile.empty(), true);
     const bool shown = snapshotLayer && snapshotLayer->isVisible();
 
     if (icon)

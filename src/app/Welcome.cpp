@@ -111,8 +111,9 @@ void Welcome::initToolBar() {
         return;
     addChild(toolbar, kToolbarZOrder);
     // Invisible: only the back key clicks it.
-    toolbar->addSpriteMenuItem("base/none.png", 0, 0, MqToolbar::kBackKeyItemTag, 1.0f, "", "", 0,
-                               kToolbarPriority);
+    if (ZySprite* backKeyItem = toolbar->addSpriteMenuItem(
+            "base/none.png", 0, 0, MqToolbar::kBackKeyItemTag, 1.0f, "", "", 0, kToolbarPriority))
+        backKeyItem->setVisible(false);
     if (ZySprite* info = toolbar->addSpriteMenuItem("button/uiButton014.png", origin.x + 20,
                                                     origin.y + 20 * TO_SCALE_HEIGHT, kInfoButtonTag,
                                                     TO_SCALE_HEIGHT, "", "", 0, kToolbarPriority))

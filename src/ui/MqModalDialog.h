@@ -36,6 +36,10 @@ class MqModalDialog : public ZyLayer {
     // Null without content.
     static MqModalDialog* create(ZyBase* content);
 
+    // Declared in this order on purpose: the operations keep their places in
+    // the class's table of virtual operations.
+    virtual void doShowAnimation(int type);
+    virtual void doCloseAnimation(int type);
     using ZyLayer::init;
     virtual bool init(ZyBase* content);
 
@@ -55,8 +59,6 @@ class MqModalDialog : public ZyLayer {
     void stopFadeTimer();
     void fadeInMaskLayerTimer(float dt);
     void fadeOutMaskLayerTimer(float dt);
-    virtual void doShowAnimation(int type);
-    virtual void doCloseAnimation(int type);
 
     // Claims every touch outside the content while shown.
     bool touchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -44,6 +44,9 @@ class MqToolbar : public ZyLayer {
         return create(target, selector);
     }
 
+    // Declared in this order on purpose: the two operations keep their places
+    // in the class's table of virtual operations.
+    virtual void onMenuClick(engine::Node* item);
     using ZyLayer::init;
     virtual bool init(engine::Ref* target, const ItemHandler& selector);
 
@@ -74,7 +77,6 @@ class MqToolbar : public ZyLayer {
     void resetMusicButtonStatus() { musicButtonStatus(); }
 
     void onSpriteMenuClick(engine::Node* node, void* data);
-    virtual void onMenuClick(engine::Node* item);
 
     void onEnter() override;
     void keyBackClicked() override;

@@ -69,4 +69,24 @@ TEST_F(PBasePhotoTest, APhotoInAFrameTakesTheFramesAreaAndLetsItsPictureGo) {
     EXPECT_FALSE(page->getBackBut()->isVisible());
 }
 
+// Only a photo of the whole screen flashes; a framed one, even when the frame
+// picture is missing, shows its controls at once.
+TEST_F(PBasePhotoTest, OnlyAPhotoWithoutAFrameFileFlashes) {
+    struct Case {
+        const char* frameFile;
+        bool flashes;
+    };
+    for (const Case& c :
+         {Case{"", true}, Case{kFrameFile, false}, Case{"game/common/no_such_frame.png", false}}) {
+        relaunch();
+        TestPage* page = startPage(1006);
+        ASSERT_NE(page, nullptr);
+        page->screenShot(c.frameFile);
+        MqSnapshotLayer* layer = page->getSnapshotLayer();
+        ASSERT_TRUE(layer->isVisible()) << c.frameFile;
+        EXPECT_EQ(layer->getCameraEffect() != nullptr, c.flashes) << c.frameFile;
+        EXPECT_EQ(layer->getCloseButton()->isVisible(), !c.flashes) << c.frameFile;
+    }
+}
+
 }  // namespace
