@@ -11,8 +11,18 @@
 
 namespace {
 
+bool isEightNumbers(mq::Json* parameters) {
+    if (!parameters || parameters->type != mq::Json_Array || mq::Json_getSize(parameters) != 8)
+        return false;
+    for (mq::Json* item = parameters->firstChild; item; item = item->nextSibling) {
+        if (item->type != mq::Json_Number)
+            return false;
+    }
+    return true;
+}
+
 engine::ActionInterval* easeBezier(engine::ActionInterval* segment, mq::Json* parameters) {
-    if (!parameters || mq::Json_getSize(parameters) != 8)
+    if (!isEightNumbers(parameters))
         return segment;
     float p[4];
     for (int i = 0; i < 4; ++i)

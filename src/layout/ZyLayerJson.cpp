@@ -1,7 +1,6 @@
 #include "layout/ZyLayerJson.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/Label.h"
@@ -9,6 +8,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "layout/MqFile.h"
 #include "layout/MqJson.h"
+#include "layout/MqMemory.h"
 #include "skeleton/ZySkeletonAnimation.h"
 #include "skeleton/ZySkeletonDataCache.h"
 #include "toolkit/ZyButton.h"
@@ -75,7 +75,7 @@ bool ZyLayerJson::initFromJsonFile(const std::string& path) {
         readAnimations(root);
         mq::Json_dispose(root);
     }
-    std::free(text);
+    mq::_free(text);
     skeletonsThisRead.clear();
     return ok;
 }
@@ -152,21 +152,24 @@ engine::Node* ZyLayerJson::readNode(mq::Json* nodeJson) {
     node = applyOptions(node, optionsOf(nodeJson));
     if (!node)
         return nullptr;
-    addChildren(node, mq::Json_getItem(nodeJson, "children"));
+    engine::Node* first = addChildren(node, mq::Json_getItem(nodeJson, "children"));
     if (kind == kJsonNodeListView && dynamic_cast<ZyVScrollLayer*>(node))
-        alignListChildren(node);
+        alignListChildren(node, first);
     return node;
 }
 
-void ZyLayerJson::addChildren(engine::Node* node, mq::Json* children) {
+engine::Node* ZyLayerJson::addChildren(engine::Node* node, mq::Json* children) {
+    engine::Node* first = nullptr;
     if (!children || children->type != mq::Json_Array)
-        return;
+        return first;
     const engine::Size& size = node->getContentSize();
     const engine::Point& anchor = node->getAnchorPoint();
     for (mq::Json* entry = children->firstChild; entry; entry = entry->nextSibling) {
         engine::Node* child = readNode(entry);
         if (!child)
             continue;
+        if (!first)
+            first = child;
         node->addChild(child, child->getZOrder());
         const engine::Point& editor = child->getPosition();
         child->setPosition(editor.x + size.width * anchor.x, editor.y + size.height * anchor.y);
@@ -176,19 +179,19 @@ void ZyLayerJson::addChildren(engine::Node* node, mq::Json* children) {
         if (auto* scroll = dynamic_cast<ZyScrollLayer*>(child))
             scroll->initWithSubNodes(scroll->isClipAreaEnabled());
     }
+    return first;
 }
 
-void ZyLayerJson::alignListChildren(engine::Node* list) {
-    const auto& children = list->getChildren();
-    if (children.empty())
+// `first` is the list's first child in file order; the children are kept in z-order.
+void ZyLayerJson::alignListChildren(engine::Node* list, engine::Node* first) {
+    if (!first)
         return;
-    engine::Node* first = children.front();
     float top =
         first->getPosition().y + first->getContentSize().height * (1 - first->getAnchorPoint().y);
     float overflow = top - list->getContentSize().height;
     if (overflow <= 0)
         return;
-    for (engine::Node* child : children) {
+    for (engine::Node* child : list->getChildren()) {
         child->setPositionY(child->getPosition().y - overflow);
         if (ZyBase* base = ZyBase::convertToZyBase(child))
             base->saveCurrentPosition();

@@ -107,8 +107,9 @@ class ZyLayerJson : public ZyLayer {
     void applyLabelBMFontOptions(engine::LabelBMFont* label, mq::Json* options);
     engine::Node* makeSkeletonNode(mq::Json* options);
     engine::Node* makeScrollNode(int kind, mq::Json* options);
-    void addChildren(engine::Node* node, mq::Json* children);
-    void alignListChildren(engine::Node* list);
+    // Returns the first child it added, or null.
+    engine::Node* addChildren(engine::Node* node, mq::Json* children);
+    void alignListChildren(engine::Node* list, engine::Node* first);
 
     // First skeleton node built from each skeleton file during one read.
     std::map<std::string, ZySkeletonAnimation*> skeletonsThisRead;

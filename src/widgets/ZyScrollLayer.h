@@ -45,7 +45,8 @@ class ZyScrollLayer : public ZyLayer {
                        Method clickMethod, std::uint8_t clickOpacity,
                        const engine::Color3B& clickColor, bool itemsClickAble, bool itemTouchRect,
                        bool clipArea, float spacing, bool dragOut) {
-        setOnClick(target, clickMethod);
+        setListener(target);
+        onClick.bind(listener, clickMethod);
         layOutItems(newItems, window, touchWindow, lazy, clickOpacity, clickColor, itemsClickAble,
                     itemTouchRect, clipArea, spacing, dragOut);
     }

@@ -50,7 +50,7 @@ void ZyScrollLayer::walkPageItems(float page, bool alongY, int& first, int& last
     const float pageEnd = window * (page + 1) - 1;
     float withSpacing = 0;
     float sizes = 0;
-    for (int i = 0; i < count && last < 0; ++i) {
+    for (int i = 0; i < count && (first < 0 || last < 0); ++i) {
         const ZyScrollItem* item = items->at(i);
         const float size = alongY ? item->height : item->width;
         const float start = withSpacing;
@@ -60,7 +60,7 @@ void ZyScrollLayer::walkPageItems(float page, bool alongY, int& first, int& last
             first = i;
             startOfFirst = start;
         }
-        if (withSpacing >= pageEnd)
+        if (last < 0 && withSpacing >= pageEnd)
             last = i;
     }
     if (last < 0)

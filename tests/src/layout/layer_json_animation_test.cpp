@@ -90,6 +90,12 @@ TEST_F(LayerJsonAnimationTest, TweenTypesEaseTheSegment) {
          engine::cubicBezierTiming(0.7f, 0, 0.1f, 0.2f, 1)},
         {"bezier needs eight numbers",
          R"("tweenType": -1, "tweenParameter": [9, 9, 0, 0.1, 0.2, 1, 9])", 0.7f},
+        {"bezier needs numbers, not texts",
+         R"("tweenType": -1, "tweenParameter": [9, 9, 0, "0.1", 0.2, 1, 9, 9])", 0.7f},
+        {"bezier needs an array",
+         R"("tweenType": -1, "tweenParameter": {"a": 9, "b": 9, "c": 0, "d": 0.1, "e": 0.2,
+                                                 "f": 1, "g": 9, "h": 9})",
+         0.7f},
     };
     for (const TweenCase& c : cases) {
         ZyLayerJson* layer =

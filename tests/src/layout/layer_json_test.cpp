@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <set>
 #include <string>
 
 #include "../toolkit/ToolkitTest.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
 #include "engine/SpriteFrameCache.h"
+#include "layout/MqMemory.h"
 #include "layout/ZyLayerJson.h"
 #include "toolkit/ZyButton.h"
 #include "widgets/ZyHScrollLayer.h"
@@ -218,6 +221,53 @@ TEST_F(LayerJsonTest, VerticalListMovesItsChildrenDownByTheOverflow) {
         EXPECT_FLOAT_EQ(layer->getSubNodeByKey("second")->getPosition().y, c.secondY)
             << c.direction;
     }
+}
+
+TEST_F(LayerJsonTest, VerticalListMeasuresItsFirstChildInFileOrderWhateverItsZOrder) {
+    const char* text = R"({"widgetTree": {"classname": "Panel",
+      "options": {"classname": "Panel", "width": 400, "height": 300},
+      "children": [{"classname": "ListView",
+        "options": {"classname": "ListView", "name": "list", "direction": 1,
+                    "width": 200, "height": 100, "anchorPointX": 0, "anchorPointY": 0},
+        "children": [
+          {"classname": "ImageView", "options": {"classname": "ImageView", "name": "first",
+           "ignoreSize": false, "width": 20, "height": 40, "y": 150, "ZOrder": 5}},
+          {"classname": "ImageView", "options": {"classname": "ImageView", "name": "second",
+           "ignoreSize": false, "width": 20, "height": 40, "y": 50, "ZOrder": 1}}]}]}})";
+    ZyLayerJson* layer = ZyLayerJson::create(writeLayout("list.json", text));
+    ASSERT_NE(layer, nullptr);
+    // The first child's top, 150 + 20, overflows the list by 70; the second's would not.
+    EXPECT_FLOAT_EQ(layer->getSubNodeByKey("first")->getPosition().y, 80);
+    EXPECT_FLOAT_EQ(layer->getSubNodeByKey("second")->getPosition().y, -20);
+}
+
+// Every block the reader takes through its hooks, until it is given back through them.
+struct LiveBlocks {
+    static inline std::set<void*> blocks;
+
+    static void* allocate(std::size_t size) {
+        void* block = std::malloc(size);
+        if (block)
+            blocks.insert(block);
+        return block;
+    }
+    static void release(void* block) {
+        blocks.erase(block);
+        std::free(block);
+    }
+};
+
+TEST_F(LayerJsonTest, ReadingALayoutGivesEveryBlockBackThroughTheReaderHooks) {
+    std::string path = writeLayout("scene.json", kLayout);
+    LiveBlocks::blocks.clear();
+    mq::_setMalloc(&LiveBlocks::allocate);
+    mq::_setFree(&LiveBlocks::release);
+    ZyLayerJson* layer = ZyLayerJson::create(path);
+    mq::_setMalloc(nullptr);
+    mq::_setFree(nullptr);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_GT(layer->getSubNodeCount(), 0);
+    EXPECT_TRUE(LiveBlocks::blocks.empty());
 }
 
 TEST_F(LayerJsonTest, UnpairedSpriteSheetListsLeaveImagesAsFiles) {

@@ -66,6 +66,7 @@ class ScrollTest : public ToolkitTest {
         float itemAcross = 100;
         // The extent each item takes along the axis.
         float itemLength = 100;
+        float spacing = 0;
         bool stage = true;
     };
     static Options countOf(int count) {
@@ -115,8 +116,8 @@ class ScrollTest : public ToolkitTest {
                                    : ZyVScrollLayer::create();
         const engine::Rect rect = window(axis);
         layer->initWithItems(items, rect, nullptr, options.lazy, log, &ScrollLog::onClick, 255,
-                             engine::Color3B::white(), options.clickable, false, true, 0,
-                             options.dragOut);
+                             engine::Color3B::white(), options.clickable, false, true,
+                             options.spacing, options.dragOut);
         layer->setOnPageChange(log, &ScrollLog::onPageChange);
         layer->setOnScrollStoped(log, &ScrollLog::onScrollStoped);
         if (options.stage)

@@ -167,4 +167,25 @@ TEST_F(ScrollItemsTest, ItemFactoriesWrapSpritesInLayersWhenAsked) {
     EXPECT_FALSE(static_cast<ZySprite*>(inner)->isSpriteLoaded());
 }
 
+TEST_F(ScrollItemsTest, ReInitialisingWithoutAListenerSilencesEveryCallback) {
+    for (const Axis& axis : {kHorizontal, kVertical}) {
+        ZyScrollLayer* layer = makeStrip(axis);
+        layer->initWithItems(layer->getItems(), window(axis), nullptr, false, nullptr, nullptr, 255,
+                             engine::Color3B::white(), true, false, true, 0, false);
+        log->pageChanges.clear();
+        log->stops = 0;
+        layer->showPage(1, false, false);
+        EXPECT_EQ(layer->getCurrentPage(), 1) << axis;
+        EXPECT_TRUE(log->pageChanges.empty()) << axis;
+        EXPECT_EQ(log->stops, 0) << axis;
+        // A setter with a listener brings the remembered methods back.
+        layer->setOnPageChange(log, &ScrollLog::onPageChange);
+        layer->showPage(2, false, false);
+        ASSERT_EQ(log->pageChanges.size(), 1u) << axis;
+        EXPECT_EQ(log->pageChanges[0], std::make_pair(2, 1)) << axis;
+        EXPECT_EQ(log->stops, 1) << axis;
+        layer->removeFromParent();
+    }
+}
+
 }  // namespace

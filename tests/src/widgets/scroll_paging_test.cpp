@@ -133,4 +133,32 @@ TEST_F(ScrollPagingTest, ItemScrollPositionBringsTheItemsEndToTheWindowStart) {
     }
 }
 
+struct SpacedPageCase {
+    float page;
+    int first;
+    float start;  // where the page's first item begins, spacing included
+};
+
+TEST_F(ScrollPagingTest, SpacedPagesStartAtTheFirstItemPastHalfItsSizeWithoutSpacing) {
+    // Items 100 long, 10 apart: A page's first item is found by sizes alone, so by
+    // page 10 the spacing has run the page's end ahead of its first item.
+    const SpacedPageCase cases[] = {{1, 4, 440}, {3, 12, 1320}, {10, 40, 4400}};
+    for (const Axis& axis : {kHorizontal, kVertical}) {
+        Options options = countOf(45);
+        options.spacing = 10;
+        ZyScrollLayer* layer = makeStrip(axis, options);
+        for (const SpacedPageCase& c : cases) {
+            int first = -1, last = -1;
+            float offset = 0;
+            layer->getPageItems(c.page, first, last, offset);
+            EXPECT_EQ(first, c.first) << axis << " page " << c.page;
+            EXPECT_FLOAT_EQ(offset, c.start) << axis << " page " << c.page;
+            layer->showPage(c.page, false, false);
+            EXPECT_FLOAT_EQ(position(layer), (axis.horizontal ? -1 : 1) * c.start)
+                << axis << " page " << c.page;
+        }
+        layer->removeFromParent();
+    }
+}
+
 }  // namespace
