@@ -10,7 +10,8 @@ namespace content {
 namespace fs = std::filesystem;
 
 AssetWriter::AssetWriter(std::string root) : root_(std::move(root)) {
-    if (!root_.empty() && root_.back() != '/') root_ += '/';
+    if (!root_.empty() && root_.back() != '/')
+        root_ += '/';
 }
 
 std::string AssetWriter::fullPath(const std::string& relativePath) const {
@@ -36,11 +37,13 @@ bool AssetWriter::write(const std::string& relativePath, const std::vector<std::
         out.write(reinterpret_cast<const char*>(bytes.data()),
                   static_cast<std::streamsize>(bytes.size()));
         ok = static_cast<bool>(out);
-        if (!ok) std::fprintf(stderr, "content: cannot write %s\n", path.c_str());
+        if (!ok)
+            std::fprintf(stderr, "content: cannot write %s\n", path.c_str());
     }
     std::lock_guard<std::mutex> lock(mutex_);
     written_.push_back(relativePath);
-    if (!ok) failed_ = true;
+    if (!ok)
+        failed_ = true;
     return ok;
 }
 

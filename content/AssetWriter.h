@@ -11,7 +11,7 @@ namespace content {
 // there is left untouched, so re-running the generator keeps time stamps and
 // incremental builds quiet. Safe to call from several threads.
 class AssetWriter {
-public:
+  public:
     explicit AssetWriter(std::string root);
 
     // relativePath uses '/' and names the file as the game does, e.g. "button/back.png".
@@ -24,7 +24,7 @@ public:
     std::vector<std::string> writtenPaths() const;
     bool hasFailed() const;
 
-private:
+  private:
     std::string root_;
     mutable std::mutex mutex_;
     std::vector<std::string> written_;

@@ -98,7 +98,8 @@ void Director::drawScene() {
     const Size frame = view_->getFrameSize();
     renderer_->beginFrame(getWinSize(), view_->getViewportRect(), static_cast<int>(frame.height));
     renderer_->clear(clearColor_);
-    if (runningScene_) runningScene_->visit(*renderer_);
+    if (runningScene_)
+        runningScene_->visit(*renderer_);
     renderer_->endFrame();
 }
 

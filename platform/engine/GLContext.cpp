@@ -8,8 +8,12 @@ namespace {
 std::atomic<bool> contextCurrent{false};
 }
 
-void GLContext::setCurrent(bool current) { contextCurrent = current; }
+void GLContext::setCurrent(bool current) {
+    contextCurrent = current;
+}
 
-bool GLContext::isCurrent() { return contextCurrent; }
+bool GLContext::isCurrent() {
+    return contextCurrent;
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 // when it is set up on one and when it goes; GPU objects ask before touching GL,
 // so textures can be made and measured without a context.
 class GLContext {
-public:
+  public:
     static void setCurrent(bool current);
     static bool isCurrent();
 };

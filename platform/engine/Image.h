@@ -15,7 +15,7 @@ enum class ImageFormat { Png, Jpeg, Unknown };
 // An RGBA8 picture in memory, rows top-down. Decoded pictures have straight
 // alpha until premultiplyAlpha() is called.
 class Image : public Ref {
-public:
+  public:
     static Image* create();
     bool init() { return true; }
 
@@ -48,7 +48,7 @@ public:
     static ImageFormat formatForPath(const std::string& path);
     static ImageFormat detectFormat(const std::uint8_t* data, std::size_t size);
 
-private:
+  private:
     // Decoded pixels replace the current ones; `file` names the source in the log, if any.
     bool decodeAndAdopt(const std::uint8_t* data, std::size_t size, const std::string& file);
 

@@ -120,7 +120,8 @@ void Layer::visit(Renderer& renderer) {
         Node::visit(renderer);
         return;
     }
-    if (!isVisible()) return;
+    if (!isVisible())
+        return;
     renderer.pushMatrix();
     renderer.multiplyMatrix(nodeToParentTransform());
     renderer.pushScissor(clippingRect_);

@@ -253,7 +253,8 @@ Rect Node::boundingBox() const {
 // --- drawing ---
 
 void Node::visit(Renderer& renderer) {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     renderer.pushMatrix();
     renderer.multiplyMatrix(nodeToParentTransform());
     visitContent(renderer);
@@ -262,9 +263,11 @@ void Node::visit(Renderer& renderer) {
 
 void Node::visitContent(Renderer& renderer) {
     std::size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer);
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+        children_[i]->visit(renderer);
     draw(renderer);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer);
+    for (; i < children_.size(); ++i)
+        children_[i]->visit(renderer);
 }
 
 void Node::draw(Renderer&) {}

@@ -14,7 +14,9 @@ RenderTexture* RenderTexture::create(int width, int height) {
     return createAutoreleased<RenderTexture>(width, height);
 }
 
-Renderer* RenderTexture::renderer() const { return Director::getInstance().getRenderer(); }
+Renderer* RenderTexture::renderer() const {
+    return Director::getInstance().getRenderer();
+}
 
 bool RenderTexture::init(int width, int height) {
     if (width <= 0 || height <= 0 || !renderer()) {
@@ -51,14 +53,18 @@ bool RenderTexture::init(int width, int height) {
 
 RenderTexture::~RenderTexture() {
     safeRelease(sprite_);
-    if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+    if (framebuffer_)
+        glDeleteFramebuffers(1, &framebuffer_);
 }
 
-Texture2D* RenderTexture::getTexture() const { return sprite_ ? sprite_->getTexture() : nullptr; }
+Texture2D* RenderTexture::getTexture() const {
+    return sprite_ ? sprite_->getTexture() : nullptr;
+}
 
 void RenderTexture::begin() {
     Renderer* r = renderer();
-    if (!r) return;
+    if (!r)
+        return;
     RenderTarget target;
     target.framebuffer = framebuffer_;
     target.size = Size(static_cast<float>(width_), static_cast<float>(height_));
@@ -72,12 +78,14 @@ void RenderTexture::begin() {
 
 void RenderTexture::beginWithClear(float red, float green, float blue, float alpha) {
     begin();
-    if (Renderer* r = renderer()) r->clear(Color4F(red, green, blue, alpha));
+    if (Renderer* r = renderer())
+        r->clear(Color4F(red, green, blue, alpha));
 }
 
 void RenderTexture::end() {
     Renderer* r = renderer();
-    if (!r || openBegins_ == 0) return;
+    if (!r || openBegins_ == 0)
+        return;
     r->popMatrix();
     r->popRenderTarget();
     --openBegins_;
@@ -90,28 +98,34 @@ void RenderTexture::clear(float red, float green, float blue, float alpha) {
 
 void RenderTexture::drawNode(Node* node) {
     Renderer* r = renderer();
-    if (!node || !r || openBegins_ == 0) return;
+    if (!node || !r || openBegins_ == 0)
+        return;
     node->visit(*r);
 }
 
 Image* RenderTexture::newImage() {
     Renderer* r = renderer();
-    if (!r) return nullptr;
+    if (!r)
+        return nullptr;
     begin();
-    Image* image = r->readPixels(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
+    Image* image =
+        r->readPixels(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
     end();
     return image;
 }
 
 bool RenderTexture::saveToFile(const std::string& path, bool unpremultiply) {
     Image* image = newImage();
-    if (!image) return false;
-    if (unpremultiply) image->unpremultiplyAlpha();
+    if (!image)
+        return false;
+    if (unpremultiply)
+        image->unpremultiplyAlpha();
     return image->saveToFile(path);
 }
 
 void RenderTexture::draw(Renderer& r) {
-    if (sprite_) sprite_->visit(r);
+    if (sprite_)
+        sprite_->visit(r);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class Texture2D;
 // A texture to draw nodes into, shown by its own sprite (centred on the node's
 // position). Drawing goes between begin() and end(); pairs nest.
 class RenderTexture : public Node {
-public:
+  public:
     // Needs the director's renderer (a GL context); null without one.
     static RenderTexture* create(int width, int height);
     using Node::init;
@@ -42,7 +42,7 @@ public:
 
     void draw(Renderer& renderer) override;
 
-private:
+  private:
     Renderer* renderer() const;
 
     Sprite* sprite_ = nullptr;

@@ -16,7 +16,7 @@ class Texture2D;
 // colour and opacity. Re-initialising keeps the anchor point, so a sprite can
 // change its picture in place.
 class Sprite : public Node, public Flippable {
-public:
+  public:
     static Sprite* create();
     static Sprite* create(const std::string& file);
     static Sprite* create(const std::string& file, const Rect& rect);
@@ -60,7 +60,7 @@ public:
     // The corners as drawn, in node space.
     const Quad& getQuad() const { return quad_; }
 
-private:
+  private:
     void updateQuadPositions();
     void updateQuadTexCoords();
     void updateQuadColors();

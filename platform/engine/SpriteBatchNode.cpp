@@ -16,13 +16,16 @@ SpriteBatchNode* SpriteBatchNode::createWithTexture(Texture2D* texture, unsigned
 }
 
 bool SpriteBatchNode::init(Texture2D* texture, unsigned int capacity) {
-    if (!texture) return false;
+    if (!texture)
+        return false;
     assignRetained(texture_, texture);
     capacity_ = capacity > 0 ? capacity : kDefaultCapacity;
     return true;
 }
 
-SpriteBatchNode::~SpriteBatchNode() { safeRelease(texture_); }
+SpriteBatchNode::~SpriteBatchNode() {
+    safeRelease(texture_);
+}
 
 void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
     auto* sprite = dynamic_cast<Sprite*>(child);
@@ -32,7 +35,8 @@ void SpriteBatchNode::addChild(Node* child, int zOrder, int tag) {
         return;
     }
     Node::addChild(child, zOrder, tag);
-    while (getChildrenCount() > capacity_) capacity_ += (capacity_ + 1) / 2;
+    while (getChildrenCount() > capacity_)
+        capacity_ += (capacity_ + 1) / 2;
 }
 
 }  // namespace engine

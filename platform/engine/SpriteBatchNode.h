@@ -11,10 +11,11 @@ class Texture2D;
 // A parent for many sprites of one texture, which the renderer then draws in
 // one batch. Children with another texture are refused.
 class SpriteBatchNode : public Node {
-public:
+  public:
     static constexpr unsigned int kDefaultCapacity = 29;
 
-    static SpriteBatchNode* create(const std::string& file, unsigned int capacity = kDefaultCapacity);
+    static SpriteBatchNode* create(const std::string& file,
+                                   unsigned int capacity = kDefaultCapacity);
     static SpriteBatchNode* createWithTexture(Texture2D* texture,
                                               unsigned int capacity = kDefaultCapacity);
     using Node::init;
@@ -28,7 +29,7 @@ public:
     // Grows by half again whenever the children outnumber it.
     unsigned int getCapacity() const { return capacity_; }
 
-private:
+  private:
     Texture2D* texture_ = nullptr;
     unsigned int capacity_ = 0;
 };

@@ -12,7 +12,7 @@ class Texture2D;
 // A named region of a texture: where it lies in the sheet (pixels, y down),
 // whether the packer rotated it, and how it sits in its untrimmed picture.
 class SpriteFrame : public Ref {
-public:
+  public:
     static SpriteFrame* create(Texture2D* texture, const Rect& rect);
     static SpriteFrame* create(Texture2D* texture, const Rect& rect, bool rotated,
                                const Point& offset, const Size& originalSize);
@@ -30,7 +30,7 @@ public:
     const Point& getOffset() const { return offset_; }
     const Size& getOriginalSize() const { return originalSize_; }
 
-private:
+  private:
     Texture2D* texture_ = nullptr;
     Rect rect_;
     bool rotated_ = false;

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-bool hasGlContext() { return GLContext::isCurrent(); }
+bool hasGlContext() {
+    return GLContext::isCurrent();
+}
 
 // Binds a texture for the caller and restores the previous binding afterwards,
 // so the renderer's view of the bound texture stays right.

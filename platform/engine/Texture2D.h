@@ -13,7 +13,7 @@ class Image;
 // Pixels on the GPU, premultiplied. Upload waits for the first draw, so
 // textures can be made and measured without a GL context (tests, loading).
 class Texture2D : public Ref {
-public:
+  public:
     static Texture2D* createWithImage(Image* image);
     Texture2D() = default;
     ~Texture2D() override;
@@ -44,7 +44,7 @@ public:
     unsigned int getName();
     bool isUploaded() const { return name_ != 0; }
 
-private:
+  private:
     void applySampling();
 
     std::vector<std::uint8_t> pending_;  // pixels waiting for upload

@@ -13,7 +13,7 @@ namespace {
 using namespace engine;
 
 class TouchLayer : public Layer {
-public:
+  public:
     static TouchLayer* create() { return createAutoreleased<TouchLayer>(); }
 
     bool ccTouchBegan(Touch* touch, Event*) override {
@@ -36,7 +36,7 @@ public:
 };
 
 class LayerTest : public DirectorTest {
-protected:
+  protected:
     void SetUp() override {
         DirectorTest::SetUp();
         scene_ = Scene::create();
@@ -118,7 +118,7 @@ TEST_F(LayerTest, KeysGoToKeypadLayersOnStage) {
 
 // Member-function timers on a node: paused off stage, running on it.
 class Ticker : public Node {
-public:
+  public:
     static Ticker* create() { return createAutoreleased<Ticker>(); }
     void tick(float) { ++ticks; }
     void tickOnceAndStop(float) {

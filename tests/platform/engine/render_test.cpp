@@ -45,10 +45,11 @@ void expectColor(const Color4B& actual, int r, int g, int b, int tolerance = 3) 
 }
 
 class RenderTest : public testsupport::HeadlessGLTest {
-protected:
+  protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped()) return;
+        if (IsSkipped())
+            return;
         scene_ = Scene::create();
         Director::getInstance().runWithScene(scene_);
     }
@@ -179,12 +180,14 @@ TEST_F(RenderTest, FadeTransitionVeilsTheScreenHalfway) {
     next->addChild(LayerColor::create(Color4B(0, 0, 255, 255)));
     Director::getInstance().replaceScene(TransitionFade::create(1.0f, next, Color3B::white()));
     Image* frame = nullptr;
-    for (int i = 0; i < 30; ++i) frame = renderFrame();
+    for (int i = 0; i < 30; ++i)
+        frame = renderFrame();
     ASSERT_NE(frame, nullptr);
     Color4B middle = probe(frame, 680, 384);
     EXPECT_GT(middle.r, 240);
     EXPECT_GT(middle.g, 240);
-    for (int i = 0; i < 32; ++i) frame = renderFrame();
+    for (int i = 0; i < 32; ++i)
+        frame = renderFrame();
     expectColor(probe(frame, 680, 384), 0, 0, 255);
 }
 
@@ -192,12 +195,14 @@ TEST_F(RenderTest, QuadsBatchUntilTheTextureOrBlendChanges) {
     Texture2D* a = makeTexture(8);
     Texture2D* b = makeTexture(8);
     b->retain();  // unused until the second frame
-    for (int i = 0; i < 50; ++i) scene_->addChild(Sprite::createWithTexture(a));
+    for (int i = 0; i < 50; ++i)
+        scene_->addChild(Sprite::createWithTexture(a));
     renderFrame();
     EXPECT_EQ(gl().renderer().getLastFrameStats().drawCalls, 1u);
     EXPECT_EQ(gl().renderer().getLastFrameStats().quads, 50u);
 
-    for (int i = 0; i < 10; ++i) scene_->addChild(Sprite::createWithTexture(i % 2 ? a : b));
+    for (int i = 0; i < 10; ++i)
+        scene_->addChild(Sprite::createWithTexture(i % 2 ? a : b));
     renderFrame();
     EXPECT_EQ(gl().renderer().getLastFrameStats().drawCalls, 11u);
 
