@@ -78,7 +78,7 @@ engine::Image* readPicture(const fs::path& path) {
     return image;
 }
 
-class InspectLayoutReport : public ::testing::Test {
+class LayoutReportTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::Director::getInstance().reset();
@@ -95,9 +95,9 @@ class InspectLayoutReport : public ::testing::Test {
     testsupport::TestPictures pictures;
 };
 
-class InspectLayoutProgram : public ProgramRunTest {
+class LayoutReportProgram : public ProgramRunTest {
   protected:
-    InspectLayoutProgram() : ProgramRunTest("SNOWPAW_INSPECT_BINARY") {}
+    LayoutReportProgram() : ProgramRunTest("SNOWPAW_INSPECT_BINARY") {}
 
     void TearDown() override {
         ProgramRunTest::TearDown();
@@ -121,7 +121,7 @@ class InspectLayoutProgram : public ProgramRunTest {
 
 }  // namespace
 
-TEST_F(InspectLayoutReport, ListsRegisteredNodesByDepthAndTheAnimations) {
+TEST_F(LayoutReportTest, ListsRegisteredNodesByDepthAndTheAnimations) {
     const std::string path = pictures.folder() + "/scene.json";
     std::ofstream(path) << kLayout;
     inspect::InspectedLayout* layout = inspect::InspectedLayout::create(path);
@@ -129,7 +129,7 @@ TEST_F(InspectLayoutReport, ListsRegisteredNodesByDepthAndTheAnimations) {
     EXPECT_EQ(inspect::describeLayout(*layout), kReport);
 }
 
-TEST_F(InspectLayoutReport, AnEmptyLayoutListsNothing) {
+TEST_F(LayoutReportTest, AnEmptyLayoutListsNothing) {
     const std::string path = pictures.folder() + "/empty.json";
     std::ofstream(path) << "{}";
     inspect::InspectedLayout* layout = inspect::InspectedLayout::create(path);
@@ -140,7 +140,7 @@ TEST_F(InspectLayoutReport, AnEmptyLayoutListsNothing) {
 
 // The pictures resolve from the asset root: the folder above game/json, the one
 // given, or the layout's own folder.
-TEST_F(InspectLayoutProgram, ShotDrawsTheLayoutWithPicturesFromTheAssetRoot) {
+TEST_F(LayoutReportProgram, ShotDrawsTheLayoutWithPicturesFromTheAssetRoot) {
     struct Case {
         const char* layout;
         const char* picture;
@@ -174,7 +174,7 @@ TEST_F(InspectLayoutProgram, ShotDrawsTheLayoutWithPicturesFromTheAssetRoot) {
     }
 }
 
-TEST_F(InspectLayoutProgram, WithoutAShotOnlyTheReportIsPrinted) {
+TEST_F(LayoutReportProgram, WithoutAShotOnlyTheReportIsPrinted) {
     write("assets/game/json/scene.json", kLayout);
     writeRed("assets/pics/red.png");
     ASSERT_EQ(run("layout assets/game/json/scene.json"), 0) << err_;
@@ -182,7 +182,7 @@ TEST_F(InspectLayoutProgram, WithoutAShotOnlyTheReportIsPrinted) {
     EXPECT_FALSE(fs::exists(folder_ / "out.png"));
 }
 
-TEST_F(InspectLayoutProgram, RejectsUnreadableLayoutsMissingFoldersAndBadOptions) {
+TEST_F(LayoutReportProgram, RejectsUnreadableLayoutsMissingFoldersAndBadOptions) {
     write("scene.json", kLayout);
     write("broken.json", "{\"widgetTree\": [");
     write("empty.json", "");
