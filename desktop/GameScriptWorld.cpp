@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PBase.h"
+#include "app/SceneLayer.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -91,10 +92,8 @@ std::optional<int> GameScriptWorld::currentPage() {
 std::optional<int> GameScriptWorld::pageNumberOf(engine::Scene* scene) {
     if (!scene || dynamic_cast<engine::TransitionFade*>(scene))
         return std::nullopt;
-    for (engine::Node* child : scene->getChildren()) {
-        if (auto* page = dynamic_cast<PBase*>(child))
-            return page->getPageNumber();
-    }
+    if (PBase* page = layerOf<PBase>(scene))
+        return page->getPageNumber();
     return std::nullopt;
 }
 

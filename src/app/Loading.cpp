@@ -2,6 +2,7 @@
 
 #include "app/SceneChange.h"
 #include "app/SceneFactory.h"
+#include "app/SceneLayer.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/InstantActions.h"
@@ -16,10 +17,6 @@
 
 namespace {
 
-constexpr int kWelcomePage = 1002;
-constexpr int kStreetPage = 1003;
-constexpr int kFirstRoomPage = 1005;
-constexpr int kLastGamePage = 1015;
 // Street visits show this many videos before an interstitial.
 constexpr int kVideosBeforeInterstitial = 2;
 
@@ -30,10 +27,7 @@ int Loading::s_targetPage = 0;
 int Loading::s_streetAdvertCount = 0;
 
 engine::Scene* Loading::scene(int targetPage) {
-    engine::Scene* scene = engine::Scene::create();
-    Loading* layer = Loading::create();
-    if (scene && layer)
-        scene->addChild(layer);
+    engine::Scene* scene = sceneHolding(Loading::create());
     s_targetPage = targetPage;
     return scene;
 }
@@ -74,15 +68,15 @@ void Loading::removeTex() {
 
 void Loading::showpPageScene() {
     const int page = s_targetPage;
-    if (page < kWelcomePage || page > kLastGamePage) {
+    if (page < kPageWelcome || page > kPageLastGame) {
         engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d",
                     "Loading::showpPageScene", "no scene for page", page);
         return;
     }
-    if (page == kStreetPage && !g_isSelectPetToStreet)
+    if (page == kPageStreet && !g_isSelectPetToStreet)
         playChartBoostOrVedio(true);
     replaceSceneThroughWhite(createPageScene(page), 1.0f);
-    if (page >= kFirstRoomPage)
+    if (page >= kPagePetHome)
         playChartBoostOrVedio(false);
 }
 

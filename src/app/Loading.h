@@ -18,7 +18,7 @@ class Loading : public PBase {
     static int getTargetPage() { return s_targetPage; }
 
     bool init() override;
-    int getPageNumber() override { return 1016; }
+    int getPageNumber() override { return kPageLoading; }
     void onEnterTransitionDidFinish() override;
     void onExit() override;
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/SceneLayer.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/LayerColor.h"
@@ -37,22 +38,14 @@ constexpr std::int64_t kBackKeyIntervalMs = 500;
 }  // namespace
 
 engine::Scene* PlaceholderScene::scene(int page) {
-    engine::Scene* scene = engine::Scene::create();
-    PlaceholderScene* layer = PlaceholderScene::create(page);
-    if (scene && layer)
-        scene->addChild(layer);
-    return scene;
+    return sceneHolding(PlaceholderScene::create(page));
 }
 
 PlaceholderScene* PlaceholderScene::create(int page) {
-    auto* layer = new PlaceholderScene();
-    layer->page = page;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createInitialisedWith<PlaceholderScene>([page](PlaceholderScene* layer) {
+        layer->page = page;
+        return layer->init();
+    });
 }
 
 std::string PlaceholderScene::describePage(int page) {

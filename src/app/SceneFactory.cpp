@@ -1,21 +1,14 @@
 #include "app/SceneFactory.h"
 
+#include "app/PBase.h"
 #include "app/PlaceholderScene.h"
 #include "app/Welcome.h"
 #include "engine/Log.h"
 
-namespace {
-
-constexpr int kWelcomePage = 1002;
-constexpr int kFirstPlaceholderPage = 1003;
-constexpr int kLastGamePage = 1015;
-
-}  // namespace
-
 engine::Scene* createPageScene(int page) {
-    if (page == kWelcomePage)
+    if (page == PBase::kPageWelcome)
         return Welcome::scene();
-    if (page >= kFirstPlaceholderPage && page <= kLastGamePage)
+    if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
         return PlaceholderScene::scene(page);
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d", "createPageScene",
                 "no scene for page", page);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/SceneLayer.h"
 #include "app/Welcome.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -17,11 +18,7 @@ constexpr std::int64_t kShortestSplashMs = 3000;
 }  // namespace
 
 engine::Scene* Splash::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    Splash* layer = Splash::create();
-    if (scene && layer)
-        scene->addChild(layer);
-    return scene;
+    return sceneHolding(Splash::create());
 }
 
 Splash* Splash::create() {

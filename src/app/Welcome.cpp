@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "app/Globals.h"
+#include "app/SceneLayer.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
 #include "engine/IntervalActions.h"
@@ -52,11 +53,7 @@ engine::Action* pulseForever(float peak, float stepSeconds) {
 }  // namespace
 
 engine::Scene* Welcome::scene() {
-    engine::Scene* scene = engine::Scene::create();
-    Welcome* layer = Welcome::create();
-    if (scene && layer)
-        scene->addChild(layer);
-    return scene;
+    return sceneHolding(Welcome::create());
 }
 
 Welcome* Welcome::create() {

@@ -21,7 +21,7 @@ class Welcome : public PBase {
     static Welcome* create();
 
     bool init() override;
-    int getPageNumber() override { return 1002; }
+    int getPageNumber() override { return kPageWelcome; }
     void onEnterTransitionDidFinish() override;
     // The back key goes through the toolbar's invisible back item instead.
     void keyBackClicked() override {}

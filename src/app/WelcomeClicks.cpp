@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kPetSelectionPage = 1004;
 constexpr const char* kFirstPlayKey = "isFirstPlay";
 constexpr std::int64_t kInterstitialIntervalMs = 3000;
 constexpr int kPopAnimation = 1;
@@ -65,7 +64,7 @@ void Welcome::gotoBegin() {
             settings.flush();
         }
     }
-    replaceSceneThroughWhite(createPageScene(kPetSelectionPage), 1.0f);
+    replaceSceneThroughWhite(createPageScene(kPageSelectPet), 1.0f);
 }
 
 void Welcome::forParentBackClick(engine::Node*, void*) {

@@ -32,13 +32,8 @@ mq::Json* optionsOf(mq::Json* nodeJson) {
 }  // namespace
 
 ZyLayerJson* ZyLayerJson::create(const std::string& path) {
-    auto* layer = new ZyLayerJson();
-    if (!layer->initFromJsonFile(path)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createInitialisedWith<ZyLayerJson>(
+        [&path](ZyLayerJson* layer) { return layer->initFromJsonFile(path); });
 }
 
 int ZyLayerJson::jsonNodeTypeOf(const char* classname) {

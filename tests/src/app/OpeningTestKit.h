@@ -13,6 +13,7 @@
 #include "Touches.h"
 #include "app/AppDelegate.h"
 #include "app/PBase.h"
+#include "app/SceneLayer.h"
 #include "engine/Director.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/RecordingAudioEngine.h"
@@ -44,13 +45,9 @@ class OpeningTest : public ::testing::Test {
     template <typename T>
     static T* running() {
         engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-        if (!scene || dynamic_cast<engine::TransitionFade*>(scene))
+        if (dynamic_cast<engine::TransitionFade*>(scene))
             return nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (T* layer = dynamic_cast<T*>(child))
-                return layer;
-        }
-        return nullptr;
+        return layerOf<T>(scene);
     }
 
     // The page number of the running scene; 0 while none is shown.

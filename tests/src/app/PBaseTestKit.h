@@ -13,6 +13,7 @@
 #include "app/Config.h"
 #include "app/Globals.h"
 #include "app/PBase.h"
+#include "app/SceneLayer.h"
 #include "engine/Director.h"
 #include "engine/KeypadDispatcher.h"
 #include "engine/RecordingAudioEngine.h"
@@ -129,18 +130,6 @@ class PBaseTest : public ::testing::Test {
         auto* fade =
             dynamic_cast<engine::TransitionFade*>(next ? next : director.getRunningScene());
         return fade;
-    }
-
-    // The first child of the scene of that type.
-    template <typename T>
-    static T* layerIn(engine::Scene* scene) {
-        if (!scene)
-            return nullptr;
-        for (engine::Node* child : scene->getChildren()) {
-            if (T* layer = dynamic_cast<T*>(child))
-                return layer;
-        }
-        return nullptr;
     }
 
     static engine::Point centreOf(engine::Node* node) {

@@ -88,7 +88,7 @@ TEST_F(PBaseBackTest, TheBackButtonLeadsThroughTheLoadingPageToTheWelcomeScreenO
         ASSERT_NE(fade, nullptr) << c.page;
         EXPECT_EQ(fade->getFadeColor(), engine::Color3B::white());
         EXPECT_FLOAT_EQ(fade->getDuration(), 1.0f);
-        EXPECT_NE(layerIn<Loading>(fade->getInScene()), nullptr) << c.page;
+        EXPECT_NE(layerOf<Loading>(fade->getInScene()), nullptr) << c.page;
         EXPECT_EQ(Loading::getTargetPage(), c.target) << c.page;
         EXPECT_EQ(sandbox_.audio().currentMusicFile(), "sound/background1.mp3");
         EXPECT_FALSE(page->getBackBut()->isEnabled());
@@ -125,16 +125,16 @@ TEST_F(PBaseBackTest, TheMenusBackItemLeavesEachPageItsOwnWay) {
         engine::Scene* next = fade->getInScene();
         switch (c.goes) {
             case Goes::PetSelection: {
-                PBase* shown = layerIn<PBase>(next);
+                PBase* shown = layerOf<PBase>(next);
                 ASSERT_NE(shown, nullptr);
                 EXPECT_EQ(shown->getPageNumber(), 1004);
                 break;
             }
             case Goes::Welcome:
-                EXPECT_NE(layerIn<Welcome>(next), nullptr);
+                EXPECT_NE(layerOf<Welcome>(next), nullptr);
                 break;
             default:
-                EXPECT_NE(layerIn<Loading>(next), nullptr) << c.page;
+                EXPECT_NE(layerOf<Loading>(next), nullptr) << c.page;
                 EXPECT_EQ(Loading::getTargetPage(), 1003) << c.page;
                 break;
         }
@@ -158,7 +158,7 @@ TEST_F(PBaseBackTest, TheHomeItemShowsTheWelcomeScreenThroughAHalfSecondFade) {
     ASSERT_NE(fade, nullptr);
     EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
     EXPECT_EQ(fade->getFadeColor(), engine::Color3B::white());
-    EXPECT_NE(layerIn<Welcome>(fade->getInScene()), nullptr);
+    EXPECT_NE(layerOf<Welcome>(fade->getInScene()), nullptr);
 }
 
 }  // namespace
