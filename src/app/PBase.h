@@ -161,6 +161,8 @@ class PBase : public ZyLayer {
   private:
     // The more-games item of the popup menu, or null.
     ZySprite* moreGamesItem() const;
+    // The back controls' place, priority and layer in the top-left corner.
+    void addAtBackCorner(ZySprite* control);
     void closePopupMenuAndNotify();
     void onTipsWindowClosed(engine::Node* node);
     void placeTopControls(float drop);

@@ -135,12 +135,7 @@ void PBase::moveOutPopupMenu() {
     if (!button)
         return;
     button->setOnClick(this, &PBase::backClick);
-    button->setPosition(engine::Director::getInstance().getVisibleOrigin().x + kBackButtonLeft,
-                        winSize.height - kBackButtonBelowTop);
-    button->saveCurrentPosition();
-    button->touchPriority = kBackButtonPriority;
-    button->swallowTouches = true;
-    addChild(button, kBackButtonZOrder);
+    addAtBackCorner(button);
     backBut = button;
 }
 
@@ -158,13 +153,17 @@ void PBase::generateGoBackButtonHere() {
     if (!sprite)
         return;
     sprite->setOnClick(this, &PBase::onClickGoBack);
-    sprite->setPosition(engine::Director::getInstance().getVisibleOrigin().x + kBackButtonLeft,
-                        winSize.height - kBackButtonBelowTop);
-    sprite->saveCurrentPosition();
-    sprite->touchPriority = kBackButtonPriority;
-    sprite->swallowTouches = true;
-    addChild(sprite, kBackButtonZOrder);
+    addAtBackCorner(sprite);
     goBackSprite = sprite;
+}
+
+void PBase::addAtBackCorner(ZySprite* control) {
+    control->setPosition(engine::Director::getInstance().getVisibleOrigin().x + kBackButtonLeft,
+                         winSize.height - kBackButtonBelowTop);
+    control->saveCurrentPosition();
+    control->touchPriority = kBackButtonPriority;
+    control->swallowTouches = true;
+    addChild(control, kBackButtonZOrder);
 }
 
 void PBase::hideElement() {

@@ -16,12 +16,6 @@ namespace {
 constexpr const char* kOrderMode = "Order";
 constexpr const char* kNoRepetitionRandomMode = "NoRepetitionRandom";
 
-// The name ZyUtils registers a file under: no folder, no extension.
-std::string effectNameOf(const std::string& file) {
-    const std::string name = ZyUtils::getFileName(file);
-    return name.substr(0, name.rfind('.'));
-}
-
 void logMissing(const char* operation, const std::string& key) {
     engine::logDebug(engine::kLogTag, "%s: %s", operation, ("no sound for " + key).c_str());
 }
@@ -90,7 +84,7 @@ unsigned int MqAudioControllerT<T>::play(const std::string& key, float playTime,
     param.state = delay > 0      ? ConParam::kWaiting
                   : playTime > 0 ? ConParam::kTimed
                                  : ConParam::kStartNow;
-    param.effectName = effectNameOf(file);
+    param.effectName = ZyUtils::effectKeyOf(file);
     param.playTime = playTime;
     param.delay = delay;
     param.loop = loop;

@@ -194,9 +194,11 @@ class ZyUtils {
     static bool getIsEffectMute();
     static void setIsEffectMute(bool mute);
     static void addEffect(const std::string& key, const std::string& file);
-    // The key is the file name without folder and extension.
+    // Registered under effectKeyOf(file).
     static void addEffect(const std::string& file);
     static void addEffectOnce(const std::string& file);
+    // The key a file is registered under: its name without folder and extension.
+    static std::string effectKeyOf(const std::string& file);
     // -1 when the key is not registered.
     static int getEffectIndexByKey(const std::string& key);
     static unsigned int playEffect(const std::string& key, bool loop = false);

@@ -24,11 +24,6 @@ void writeMuteSetting(int& cached, const char* key, bool mute) {
     settings.flush();
 }
 
-std::string effectKeyOf(const std::string& file) {
-    const std::string name = ZyUtils::getFileName(file);
-    return name.substr(0, name.rfind('.'));
-}
-
 }  // namespace
 
 bool ZyUtils::s_volume0Mute = true;
@@ -160,6 +155,11 @@ int ZyUtils::getEffectIndexByKey(const std::string& key) {
     auto found = std::find(s_effectKeyVector.begin(), s_effectKeyVector.end(), key);
     return found == s_effectKeyVector.end() ? -1
                                             : static_cast<int>(found - s_effectKeyVector.begin());
+}
+
+std::string ZyUtils::effectKeyOf(const std::string& file) {
+    const std::string name = getFileName(file);
+    return name.substr(0, name.rfind('.'));
 }
 
 unsigned int ZyUtils::playEffect(const std::string& key, bool loop) {
