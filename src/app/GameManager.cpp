@@ -22,12 +22,6 @@ std::vector<std::string> numberedFiles(int first, int last) {
     return out;
 }
 
-void storeInteger(const char* key, int value) {
-    engine::UserDefault& store = engine::UserDefault::getInstance();
-    store.setIntegerForKey(key, value);
-    store.flush();
-}
-
 std::vector<std::string> filesOf(const GameManager::FileMap& map, const std::string& folder) {
     const auto found = map.find(folder);
     return found == map.end() ? std::vector<std::string>() : found->second;
@@ -74,7 +68,7 @@ int GameManager::getSelectPetId() const {
 }
 
 void GameManager::setSelectPetId(int petId) {
-    storeInteger(kSelectPetIdKey, petId);
+    ZyUtils::saveIntegerForKey(kSelectPetIdKey, petId);
 }
 
 int GameManager::getGameTag() {
@@ -82,12 +76,12 @@ int GameManager::getGameTag() {
     // Drawn only when nothing is stored, so the shared generator moves once.
     const int tag = store.hasKey(kGameTagKey) ? store.getIntegerForKey(kGameTagKey, 0)
                                               : ZyUtils::randomInt(kFriendGameCount);
-    storeInteger(kGameTagKey, tag);
+    ZyUtils::saveIntegerForKey(kGameTagKey, tag);
     return tag;
 }
 
 void GameManager::setGameTag(int tag) {
-    storeInteger(kGameTagKey, tag);
+    ZyUtils::saveIntegerForKey(kGameTagKey, tag);
 }
 
 std::vector<std::string> GameManager::getClothFilesFromVector(const std::string& folder) const {

@@ -7,6 +7,7 @@
 #include "engine/UserDefault.h"
 #include "layout/ZyLayerJson.h"
 #include "toolkit/Common.h"
+#include "toolkit/ZyUtils.h"
 #include "ui/MqSnapshotLayer.h"
 
 namespace {
@@ -39,12 +40,6 @@ int musicIndexForPage(int page) {
         default:
             return 0;
     }
-}
-
-void storeInt(const char* key, int value) {
-    engine::UserDefault& settings = engine::UserDefault::getInstance();
-    settings.setIntegerForKey(key, value);
-    settings.flush();
 }
 
 }  // namespace
@@ -107,7 +102,7 @@ void PBase::autoPlayBackgroundMusic() {
 }
 
 void PBase::setProtagonistPetTag(int tag) {
-    storeInt(kPetTagKey, tag);
+    ZyUtils::saveIntegerForKey(kPetTagKey, tag);
 }
 
 int PBase::getProtagonistPetTag() {
@@ -115,7 +110,7 @@ int PBase::getProtagonistPetTag() {
 }
 
 void PBase::saveFriendHouseTag(int tag) {
-    storeInt(kHouseTagKey, tag);
+    ZyUtils::saveIntegerForKey(kHouseTagKey, tag);
 }
 
 int PBase::getFriendHouseTag() {

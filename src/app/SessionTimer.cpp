@@ -41,11 +41,8 @@ void SessionTimer::sessionResume() {
 void SessionTimer::onSessionStartTimer(float) {
     announceSession();
     ZyUtils::prepareAdsFullScreen(Config::kInterstitialAdUnit);
-    engine::UserDefault& settings = engine::UserDefault::getInstance();
-    if (settings.getBoolForKey(kFirstRunAfterInstallKey, true)) {
-        settings.setBoolForKey(kFirstRunAfterInstallKey, false);
-        settings.flush();
-    }
+    if (engine::UserDefault::getInstance().getBoolForKey(kFirstRunAfterInstallKey, true))
+        ZyUtils::saveBoolForKey(kFirstRunAfterInstallKey, false);
 }
 
 void SessionTimer::onSessionResumeTimer(float) {

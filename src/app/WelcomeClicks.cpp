@@ -55,13 +55,11 @@ void Welcome::startGame(engine::Node* node, void*) {
 void Welcome::gotoBegin() {
     Common::sound.stop("Menu:0005");
     if (ZyUtils::canClick("playClick", kInterstitialIntervalMs)) {
-        engine::UserDefault& settings = engine::UserDefault::getInstance();
-        if (!settings.getBoolForKey(kFirstPlayKey, true)) {
+        if (!engine::UserDefault::getInstance().getBoolForKey(kFirstPlayKey, true)) {
             ZyUtils::showFullScreenAds("1");
         } else {
             // The very first start after install shows no advert.
-            settings.setBoolForKey(kFirstPlayKey, false);
-            settings.flush();
+            ZyUtils::saveBoolForKey(kFirstPlayKey, false);
         }
     }
     replaceSceneThroughWhite(createPageScene(kPageSelectPet), 1.0f);

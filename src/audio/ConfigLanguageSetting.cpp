@@ -2,6 +2,7 @@
 
 #include "engine/Language.h"
 #include "engine/UserDefault.h"
+#include "toolkit/ZyUtils.h"
 
 namespace {
 
@@ -34,9 +35,7 @@ ConfigLanguageSetting::ConfigLanguageSetting() {
 }
 
 void ConfigLanguageSetting::setCurLanguage(int code) {
-    engine::UserDefault& settings = engine::UserDefault::getInstance();
-    settings.setIntegerForKey(kLanguageKey, code);
-    settings.flush();
+    ZyUtils::saveIntegerForKey(kLanguageKey, code);
     take(code);
 }
 

@@ -163,6 +163,18 @@ void ZyUtils::start(const std::string& packageIdentifier) {
     startHostCallbackDelivery();
 }
 
+void ZyUtils::saveIntegerForKey(const char* key, int value) {
+    engine::UserDefault& settings = engine::UserDefault::getInstance();
+    settings.setIntegerForKey(key, value);
+    settings.flush();
+}
+
+void ZyUtils::saveBoolForKey(const char* key, bool value) {
+    engine::UserDefault& settings = engine::UserDefault::getInstance();
+    settings.setBoolForKey(key, value);
+    settings.flush();
+}
+
 bool ZyUtils::isFirstRunAfterInstall() {
     return engine::UserDefault::getInstance().getBoolForKey(kFirstRunKey, true);
 }

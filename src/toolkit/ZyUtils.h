@@ -149,6 +149,10 @@ class ZyUtils {
     static float runtime2DesignW(float value);
     static float runtime2DesignH(float value);
 
+    // --- settings: every write is flushed at once ---
+    static void saveIntegerForKey(const char* key, int value);
+    static void saveBoolForKey(const char* key, bool value);
+
     // --- device ---
     static std::string getDeviceType();
     static bool isSmallScreen();

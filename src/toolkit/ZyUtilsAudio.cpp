@@ -19,9 +19,7 @@ bool readMuteSetting(int& cached, const char* key) {
 
 void writeMuteSetting(int& cached, const char* key, bool mute) {
     cached = mute ? 1 : 0;
-    engine::UserDefault& settings = engine::UserDefault::getInstance();
-    settings.setIntegerForKey(key, cached);
-    settings.flush();
+    ZyUtils::saveIntegerForKey(key, cached);
 }
 
 }  // namespace
