@@ -175,6 +175,12 @@ void ZyUtils::saveBoolForKey(const char* key, bool value) {
     settings.flush();
 }
 
+void ZyUtils::saveStringForKey(const char* key, const std::string& value) {
+    engine::UserDefault& settings = engine::UserDefault::getInstance();
+    settings.setStringForKey(key, value);
+    settings.flush();
+}
+
 bool ZyUtils::isFirstRunAfterInstall() {
     return engine::UserDefault::getInstance().getBoolForKey(kFirstRunKey, true);
 }

@@ -152,6 +152,7 @@ class ZyUtils {
     // --- settings: every write is flushed at once ---
     static void saveIntegerForKey(const char* key, int value);
     static void saveBoolForKey(const char* key, bool value);
+    static void saveStringForKey(const char* key, const std::string& value);
 
     // --- device ---
     static std::string getDeviceType();
