@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/AtomicFile.h"
@@ -8,18 +9,20 @@
 
 namespace engine {
 
-// The typed key-value settings store, kept in one text file. Values keep their
-// type: reading a key stored with another type gives the default. Setters only
-// change memory; flush() writes the whole store atomically.
+// The typed key-value settings store, kept in one text file that is read once.
+// Values keep their type: reading a key stored with another type gives the
+// default. Setters only change memory; flush() writes the whole store atomically.
 class UserDefault {
   public:
     using WriteListener = std::function<void(const std::string& key, const std::string& valueText)>;
 
-    // The shared store, first loaded from "settings.txt" in the writable folder.
+    // The shared store on "settings.txt" in the writable folder, read when it
+    // is first used, so a host that repoints it first reads only its own file.
     static UserDefault& getInstance();
 
-    // Loads `filePath`; a missing file is an empty store, a damaged one is
-    // logged and treated as empty.
+    // Loads `filePath`; a missing file is an empty store. A damaged one is kept
+    // beside as "<file>.damaged-<time>" before anything can write over it, and
+    // the complete entries before the damage are kept in the store.
     explicit UserDefault(std::string filePath);
 
     // Drops the values in memory and loads `filePath` instead.
@@ -38,8 +41,8 @@ class UserDefault {
     void setDoubleForKey(const std::string& key, double value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
-    void removeKey(const std::string& key) { values_.erase(key); }
+    bool hasKey(const std::string& key) const { return values().count(key) != 0; }
+    void removeKey(const std::string& key) { values().erase(key); }
 
     bool flush();
 
@@ -49,13 +52,18 @@ class UserDefault {
     void setBeforeReplaceHook(AtomicFile::BeforeRenameHook hook);
 
   private:
+    struct ReadOnFirstUse {};
+    UserDefault(std::string filePath, ReadOnFirstUse);
+
     template <typename T>
     T get(const std::string& key, T defaultValue) const;
     void set(const std::string& key, UserDefaultValue value);
-    void load();
+    // The values, read from the file the first time they are needed.
+    UserDefaultStore& values() const;
+    UserDefaultStore load() const;
 
     AtomicFile file_;
-    UserDefaultStore values_;
+    mutable std::optional<UserDefaultStore> values_;
     WriteListener writeListener_;
 };
 

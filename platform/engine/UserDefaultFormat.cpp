@@ -181,31 +181,28 @@ std::string encodeUserDefaults(const UserDefaultStore& store) {
 bool decodeUserDefaults(const std::string& text, UserDefaultStore& store, std::string& error) {
     bool terminated = false;
     const std::vector<std::string> lines = splitLines(text, terminated);
-    if (!terminated) {
-        error = "the last line is cut short";
-        return false;
-    }
-    if (lines.empty() || lines.front() != kHeader) {
-        error = "unknown header";
-        return false;
-    }
-    if (lines.size() < 2 || lines.back() != kTrailer) {
-        error = "missing end line";
-        return false;
-    }
     UserDefaultStore parsed;
-    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+    const auto fail = [&](std::string problem) {
+        error = std::move(problem);
+        store = std::move(parsed);
+        return false;
+    };
+    if (lines.empty() || lines.front() != kHeader)
+        return fail(lines.empty() && !terminated ? "the last line is cut short" : "unknown header");
+    size_t i = 1;
+    for (; i < lines.size() && lines[i] != kTrailer; ++i) {
         std::string key;
         UserDefaultValue value;
-        if (!parseEntry(lines[i], key, value)) {
-            error = "bad entry on line " + std::to_string(i + 1);
-            return false;
-        }
-        if (!parsed.emplace(std::move(key), std::move(value)).second) {
-            error = "repeated key on line " + std::to_string(i + 1);
-            return false;
-        }
+        if (!parseEntry(lines[i], key, value))
+            return fail("bad entry on line " + std::to_string(i + 1));
+        if (parsed.count(key) != 0)
+            return fail("repeated key on line " + std::to_string(i + 1));
+        parsed.emplace(std::move(key), std::move(value));
     }
+    if (i == lines.size())
+        return fail(terminated ? "missing end line" : "the last line is cut short");
+    if (i + 1 != lines.size() || !terminated)
+        return fail("text after the end line");
     store = std::move(parsed);
     return true;
 }

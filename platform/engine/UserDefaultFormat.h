@@ -17,8 +17,9 @@ std::string userDefaultValueText(const UserDefaultValue& value);
 // file cut short anywhere is detected.
 std::string encodeUserDefaults(const UserDefaultStore& store);
 
-// Fills `store` only when the whole text is valid; otherwise leaves it alone and
-// describes the first problem in `error`.
+// Fills `store` with every complete entry before the first problem, so a
+// damaged file gives back what it still holds; false when there is a problem,
+// described in `error`.
 bool decodeUserDefaults(const std::string& text, UserDefaultStore& store, std::string& error);
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdlib>
@@ -45,6 +46,16 @@ class UserDefaultTest : public ::testing::Test {
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+
+    // What loads of `path` kept beside it.
+    std::vector<std::string> damagedCopies() const {
+        std::vector<std::string> copies;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().rfind("settings.txt.damaged-", 0) == 0)
+                copies.push_back(entry.path().string());
+        }
+        return copies;
     }
 
     std::string folder;
@@ -186,46 +197,97 @@ TEST_F(UserDefaultTest, MissingFileIsAQuietEmptyStore) {
     EXPECT_TRUE(store.flush()) << "the folder is created on flush";
 }
 
-TEST_F(UserDefaultTest, DamagedFilesLoadEmptyWithOneErrorNamingTheFile) {
-    const std::string good = "snowpaw-settings 1\ni\tcoins\t10\nend\n";
-    const std::vector<std::pair<const char*, std::string>> cases = {
-        {"empty file", ""},
-        {"wrong magic", "settings 1\ni\tcoins\t10\nend\n"},
-        {"newer version", "snowpaw-settings 2\ni\tcoins\t10\nend\n"},
-        {"no end line", "snowpaw-settings 1\ni\tcoins\t10\n"},
-        {"cut mid line", good.substr(0, good.size() - 1)},
-        {"cut mid entry", "snowpaw-settings 1\ni\tcoins\t10\ns\tna"},
-        {"text after end", good + "i\tx\t1\n"},
-        {"unknown type", "snowpaw-settings 1\ni\tcoins\t10\nq\tx\t1\nend\n"},
-        {"missing field", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\nend\n"},
-        {"extra field", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t1\t2\nend\n"},
-        {"long type", "snowpaw-settings 1\ni\tcoins\t10\nint\tx\t1\nend\n"},
-        {"bad integer", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t12x\nend\n"},
-        {"empty integer", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t\nend\n"},
-        {"integer overflow", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t2147483648\nend\n"},
-        {"spaced integer", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t 1\nend\n"},
-        {"bad double", "snowpaw-settings 1\ni\tcoins\t10\nd\tx\t1.5.2\nend\n"},
-        {"bad float", "snowpaw-settings 1\ni\tcoins\t10\nf\tx\tabc\nend\n"},
-        {"bad bool", "snowpaw-settings 1\ni\tcoins\t10\nb\tx\tyes\nend\n"},
-        {"bad escape", "snowpaw-settings 1\ni\tcoins\t10\ns\tx\ta\\qb\nend\n"},
-        {"dangling backslash", "snowpaw-settings 1\ni\tcoins\t10\ns\tx\tab\\\nend\n"},
-        {"repeated key", "snowpaw-settings 1\ni\tcoins\t10\ni\tcoins\t11\nend\n"},
+TEST_F(UserDefaultTest, ADamagedFileIsKeptBesideAndItsCompleteEntriesRecovered) {
+    const std::string good = "snowpaw-settings 1\ni\tcoins\t10\ns\tname\tMia\nend\n";
+    const std::string entries = "snowpaw-settings 1\ni\tcoins\t10\ns\tname\tMia\n";
+    struct Case {
+        const char* label;
+        std::string contents;
+        std::vector<std::string> recovered;
     };
-    for (const auto& [label, contents] : cases) {
-        SCOPED_TRACE(label);
-        writeRaw(path, contents);
+    const std::vector<Case> cases = {
+        {"empty file", "", {}},
+        {"wrong magic", "settings 1\ni\tcoins\t10\nend\n", {}},
+        {"newer version", "snowpaw-settings 2\ni\tcoins\t10\nend\n", {}},
+        {"header cut short", "snowpaw-set", {}},
+        {"no end line", entries, {"coins", "name"}},
+        {"cut before end's newline", good.substr(0, good.size() - 1), {"coins", "name"}},
+        {"cut mid entry", entries + "s\tpet\tfo", {"coins", "name"}},
+        {"cut after a key", "snowpaw-settings 1\ni\tcoins\t10\ns\tname", {"coins"}},
+        {"text after end", good + "i\tx\t1\n", {"coins", "name"}},
+        {"unknown type", entries + "q\tx\t1\ni\ty\t2\nend\n", {"coins", "name"}},
+        {"missing field", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\nend\n", {"coins"}},
+        {"extra field", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t1\t2\nend\n", {"coins"}},
+        {"long type", "snowpaw-settings 1\ni\tcoins\t10\nint\tx\t1\nend\n", {"coins"}},
+        {"bad integer", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t12x\nend\n", {"coins"}},
+        {"empty integer", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t\nend\n", {"coins"}},
+        {"integer overflow",
+         "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t2147483648\nend\n",
+         {"coins"}},
+        {"spaced integer", "snowpaw-settings 1\ni\tcoins\t10\ni\tx\t 1\nend\n", {"coins"}},
+        {"bad double", "snowpaw-settings 1\ni\tcoins\t10\nd\tx\t1.5.2\nend\n", {"coins"}},
+        {"bad float", "snowpaw-settings 1\ni\tcoins\t10\nf\tx\tabc\nend\n", {"coins"}},
+        {"bad bool", "snowpaw-settings 1\ni\tcoins\t10\nb\tx\tyes\nend\n", {"coins"}},
+        {"bad escape", "snowpaw-settings 1\ni\tcoins\t10\ns\tx\ta\\qb\nend\n", {"coins"}},
+        {"dangling backslash", "snowpaw-settings 1\ni\tcoins\t10\ns\tx\tab\\\nend\n", {"coins"}},
+        {"repeated key", "snowpaw-settings 1\ni\tcoins\t10\ni\tcoins\t11\nend\n", {"coins"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        for (const std::string& copy : damagedCopies())
+            fs::remove(copy);
+        writeRaw(path, c.contents);
         errors.clear();
 
         UserDefault store(path);
-        EXPECT_FALSE(store.hasKey("coins")) << "never a partial load";
+        for (const char* key : {"coins", "name", "x", "y", "pet"}) {
+            const bool kept =
+                std::find(c.recovered.begin(), c.recovered.end(), key) != c.recovered.end();
+            EXPECT_EQ(store.hasKey(key), kept) << key;
+        }
+        if (store.hasKey("coins")) {
+            EXPECT_EQ(store.getIntegerForKey("coins"), 10) << "the first of a repeated key";
+        }
+        const std::vector<std::string> copies = damagedCopies();
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readRaw(copies[0]), c.contents);
         ASSERT_EQ(errors.size(), 1u);
-        EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("'" + path + "'"), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("'" + copies[0] + "'"), std::string::npos) << errors[0];
     }
 
     writeRaw(path, good);
     errors.clear();
     EXPECT_EQ(UserDefault(path).getIntegerForKey("coins"), 10) << "the baseline is valid";
     EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(UserDefaultTest, AfterDamageTheNextFlushKeepsTheRecoveredEntriesAndTheCopy) {
+    const std::string damaged = "snowpaw-settings 1\ni\tcoins\t10\ni\tlevel\t3x\nend\n";
+    writeRaw(path, damaged);
+    for (int load = 0; load < 2; ++load)
+        UserDefault{path};
+    ASSERT_EQ(errors.size(), 2u);
+    const std::vector<std::string> copies = damagedCopies();
+    ASSERT_EQ(copies.size(), 2u) << "a second copy never replaces the first";
+
+    UserDefault store(path);
+    store.setIntegerForKey("level", 4);
+    ASSERT_TRUE(store.flush());
+    UserDefault again(path);
+    EXPECT_EQ(again.getIntegerForKey("coins"), 10);
+    EXPECT_EQ(again.getIntegerForKey("level"), 4);
+    for (const std::string& copy : copies)
+        EXPECT_EQ(readRaw(copy), damaged);
+}
+
+TEST_F(UserDefaultTest, TheFileIsReadOnceNotOnEveryAccess) {
+    writeRaw(path, "snowpaw-settings 1\ni\tcoins\t10\nend\n");
+    UserDefault store(path);
+    writeRaw(path, "snowpaw-settings 1\ni\tcoins\t99\nend\n");
+    EXPECT_EQ(store.getIntegerForKey("coins"), 10);
+    EXPECT_FALSE(store.hasKey("other"));
+    EXPECT_EQ(store.getIntegerForKey("coins"), 10);
 }
 
 TEST_F(UserDefaultTest, UnreadablePathIsLoggedAndEmpty) {
