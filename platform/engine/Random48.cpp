@@ -16,6 +16,16 @@ void Random48::seed(long seedValue) {
     state_ = (static_cast<uint64_t>(static_cast<uint32_t>(seedValue)) << 16) | kSeedLowBits;
 }
 
+void Random48::fixSeed(long seedValue) {
+    seed(seedValue);
+    seedFixed_ = true;
+}
+
+void Random48::seedFromClock(long clockValue) {
+    if (!seedFixed_)
+        seed(clockValue);
+}
+
 uint64_t Random48::step() {
     state_ = (kMultiplier * state_ + kIncrement) & kMask;
     return state_;

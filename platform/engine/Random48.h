@@ -15,6 +15,12 @@ class Random48 {
     // Like srand48: the low 32 bits of the seed become the high 32 bits of the state.
     void seed(long seedValue);
 
+    // A run that must repeat fixes the seed: the generator starts from it now
+    // and every later seedFromClock() leaves the sequence alone.
+    void fixSeed(long seedValue);
+    // How the game re-seeds from a clock reading; ignored once a seed is fixed.
+    void seedFromClock(long clockValue);
+
     // Non-negative, 31 bits, like lrand48.
     int32_t nextInt();
     // Full signed 32 bits, like mrand48.
@@ -28,6 +34,7 @@ class Random48 {
     uint64_t step();
 
     uint64_t state_ = 0x1234ABCD330EULL;
+    bool seedFixed_ = false;
 };
 
 // The generator shared by game code.

@@ -78,7 +78,7 @@ unsigned int MqAudioControllerT<T>::play(const std::string& key, float playTime,
     engine::Trace::emit("sound", {{"key", key}});
     preloadOne(key);
     const std::string file = getSoundFilePath(key);
-    engine::random48().seed(static_cast<long>(ZyUtils::millisecond()));
+    engine::random48().seedFromClock(static_cast<long>(ZyUtils::millisecond()));
 
     ConParam& param = *params_[key];
     param.state = delay > 0      ? ConParam::kWaiting

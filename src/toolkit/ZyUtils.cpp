@@ -38,7 +38,7 @@ std::int64_t ZyUtils::millisecond() {
 }
 
 void ZyUtils::randomize() {
-    engine::random48().seed(static_cast<long>(millisecond() / 1000));
+    engine::random48().seedFromClock(static_cast<long>(millisecond() / 1000));
 }
 
 int ZyUtils::randomInt(int n) {

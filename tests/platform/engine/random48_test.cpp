@@ -48,6 +48,23 @@ TEST(Random48Test, SameSeedSameSequenceAndReseedingRestarts) {
     EXPECT_EQ(a.nextDouble(), first);
 }
 
+TEST(Random48Test, AFixedSeedOutlastsEveryClockSeeding) {
+    Random48 unfixed;
+    unfixed.seedFromClock(123456);
+    EXPECT_EQ(unfixed.nextInt(), Random48(123456).nextInt())
+        << "without a fixed seed the clock seeds";
+
+    Random48 fixed;
+    Random48 reference(2024);
+    fixed.fixSeed(2024);
+    for (int i = 0; i < 20; ++i) {
+        fixed.seedFromClock(1000 + i);
+        ASSERT_EQ(fixed.nextInt(), reference.nextInt()) << i;
+    }
+    fixed.seed(7);
+    EXPECT_EQ(fixed.nextDouble(), Random48(7).nextDouble()) << "an explicit seed still restarts";
+}
+
 TEST(Random48Test, OutputRanges) {
     Random48 random(99);
     for (int i = 0; i < 2000; ++i) {
