@@ -5,6 +5,7 @@
 
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
+#include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "layout/MqFile.h"
 #include "layout/MqJson.h"
@@ -27,6 +28,22 @@ mq::Json* optionsOf(mq::Json* nodeJson) {
     static mq::Json empty{nullptr, nullptr, nullptr, mq::Json_Object, nullptr, 0, 0, nullptr};
     mq::Json* options = mq::Json_getItem(nodeJson, "options");
     return options && options->type == mq::Json_Object ? options : &empty;
+}
+
+// A layout that does not parse still gives an empty layer, as before; the log says why.
+void logParseFailure(const std::string& path, const char* text) {
+    const char* stop = mq::Json_getError();
+    if (!stop) {
+        engine::logError(engine::kLogTag, "ZyLayerJson: layout '%s' could not be parsed",
+                         path.c_str());
+        return;
+    }
+    int line = 1;
+    for (const char* c = text; c < stop; ++c)
+        line += *c == '\n';
+    engine::logError(engine::kLogTag,
+                     "ZyLayerJson: layout '%s' is not valid JSON (line %d); its layer is empty",
+                     path.c_str(), line);
 }
 
 }  // namespace
@@ -60,7 +77,9 @@ bool ZyLayerJson::initFromJsonFile(const std::string& path) {
     if (!text)
         return ok;
     mq::Json* root = mq::Json_create(text);
-    if (root) {
+    if (!root) {
+        logParseFailure(path, text);
+    } else {
         loadSpriteSheets(root, path);
         mq::Json* tree = mq::Json_getItem(root, "widgetTree");
         if (tree) {

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../toolkit/ToolkitTest.h"
 #include "engine/Label.h"
 #include "engine/LabelBMFont.h"
+#include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "layout/MqMemory.h"
 #include "layout/ZyLayerJson.h"
@@ -185,12 +187,37 @@ TEST_F(LayerJsonTest, RegistryChanges) {
 }
 
 TEST_F(LayerJsonTest, MissingOrBrokenFilesGiveAnEmptyLayer) {
-    for (const char* text : {"", "{ not json", "{}"}) {
-        ZyLayerJson* layer = ZyLayerJson::create(writeLayout("bad.json", text));
-        ASSERT_NE(layer, nullptr) << text;
-        EXPECT_EQ(layer->getSubNodeCount(), 0) << text;
-        EXPECT_EQ(layer->getChildrenCount(), 0u) << text;
+    struct Case {
+        const char* text;
+        const char* logged;  // the error line's ending; null for none
+    } cases[] = {
+        {"", "is not valid JSON (line 1); its layer is empty"},
+        {"{ not json", "is not valid JSON (line 1); its layer is empty"},
+        {"{\n  \"widgetTree\": {\n    \"classname\": Panel}}",
+         "is not valid JSON (line 3); its layer is empty"},
+        {"{}", nullptr},
+    };
+    std::vector<std::string> errors;
+    engine::setLogSink(
+        [&errors](engine::LogLevel level, const std::string&, const std::string& message) {
+            if (level == engine::LogLevel::Error)
+                errors.push_back(message);
+        });
+    for (const Case& c : cases) {
+        errors.clear();
+        const std::string path = writeLayout("bad.json", c.text);
+        ZyLayerJson* layer = ZyLayerJson::create(path);
+        ASSERT_NE(layer, nullptr) << c.text;
+        EXPECT_EQ(layer->getSubNodeCount(), 0) << c.text;
+        EXPECT_EQ(layer->getChildrenCount(), 0u) << c.text;
+        if (!c.logged) {
+            EXPECT_TRUE(errors.empty()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.text;
+        EXPECT_EQ(errors[0], "ZyLayerJson: layout '" + path + "' " + c.logged);
     }
+    engine::setLogSink({});
     ZyLayerJson* missing = ZyLayerJson::create(pictures->folder() + "/none.json");
     ASSERT_NE(missing, nullptr);
     EXPECT_EQ(missing->getJsonFileName(), pictures->folder() + "/none.json");
