@@ -1,6 +1,10 @@
 #include "DesktopPaths.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +116,12 @@ bool applyDesktopPaths(const DesktopPaths& paths) {
         if (error) {
             engine::logError(engine::kLogTag, "%s: %s: %s", "DesktopPaths::apply", folder->c_str(),
                              error.message().c_str());
+            return false;
+        }
+        // Caught here rather than as a failed save in the middle of a game.
+        if (access(folder->c_str(), W_OK | X_OK) != 0) {
+            engine::logError(engine::kLogTag, "%s: %s cannot be written: %s", "DesktopPaths::apply",
+                             folder->c_str(), std::strerror(errno));
             return false;
         }
     }

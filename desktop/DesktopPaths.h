@@ -30,7 +30,7 @@ std::optional<std::string> picturesDirFromUserDirs(const std::string& text,
 
 // Creates the settings and temporary folders and points the file utilities' writable folder and the
 // settings store at the settings folder; false with a log line when a folder
-// cannot be made.
+// cannot be made or written.
 bool applyDesktopPaths(const DesktopPaths& paths);
 
 // The generated assets of this build tree.

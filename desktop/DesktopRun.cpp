@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <system_error>
 
 #include "App.h"
@@ -26,6 +27,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random48.h"
 #include "engine/Renderer.h"
 #include "engine/SdlAudioEngine.h"
 #include "engine/Trace.h"
@@ -39,21 +41,25 @@ constexpr const char* kTag = "snowpaw";
 // Headless runs start their manual clock here, so runs repeat exactly.
 constexpr std::int64_t kHeadlessLaunchMs = 0;
 
-bool prepareFiles(const Options& options, const DesktopPaths& paths) {
+// Logs why the run cannot start; the status to exit with.
+int cannotStart(const std::string& reason) {
+    engine::logError(kTag, "cannot start: %s", reason.c_str());
+    return kExitCannotRun;
+}
+
+// What keeps the run's folders from being used; empty when they are ready.
+std::string prepareFiles(const Options& options, const DesktopPaths& paths) {
     if (!applyDesktopPaths(paths))
-        return false;
+        return "the data folder cannot be used";
     engine::FileUtils::getInstance().setAssetRoot(options.assetsDir.empty() ? defaultAssetRoot()
                                                                             : options.assetsDir);
     if (options.scriptFile.empty())
-        return true;
+        return "";
     std::error_code error;
     std::filesystem::create_directories(options.shotsDir, error);
-    if (error) {
-        engine::logError(kTag, "shots folder %s: %s", options.shotsDir.c_str(),
-                         error.message().c_str());
-        return false;
-    }
-    return true;
+    if (error)
+        return "the shots folder " + options.shotsDir + " cannot be made: " + error.message();
+    return "";
 }
 
 // The game's sound goes through SDL; headless runs stay silent whatever the machine has.
@@ -106,26 +112,29 @@ int runDesktop(const Options& options, App& app) {
     if (!options.traceFile.empty() && !engine::Trace::open(options.traceFile))
         return kExitBadInput;
     const DesktopPaths paths = resolveDesktopPaths(options.dataDir, processEnvironment());
-    if (!prepareFiles(options, paths))
-        return kExitCannotRun;
+    if (const std::string problem = prepareFiles(options, paths); !problem.empty())
+        return cannotStart(problem);
+    if (options.seed)
+        engine::random48().fixSeed(*options.seed);
 
     const SdlShutdown sdlShutdown;
     std::unique_ptr<GLSurface> surface = GLSurface::create("Snowpaw", options.width, options.height,
                                                            options.headless, !options.headless);
-    if (!surface)
-        return kExitCannotRun;
+    if (!surface) {
+        return cannotStart("no OpenGL ES 3.0 surface of " + std::to_string(options.width) + "x" +
+                           std::to_string(options.height) + " pixels");
+    }
     engine::Renderer renderer;
     if (!renderer.init())
-        return kExitCannotRun;
+        return cannotStart("the renderer could not be set up on this GL");
     const PixelSize frame = surface->drawableSize();
     fitViewToFrame(frame.width, frame.height);
     engine::Director& director = engine::Director::getInstance();
     director.setRenderer(&renderer);
     traceSceneEntries(app.scriptWorld());
     if (!app.start(paths, options)) {
-        engine::logError(kTag, "%s", "the game could not start");
         shutDownEngine();
-        return kExitCannotRun;
+        return cannotStart("the game could not start");
     }
 
     EngineInput input(app);
@@ -135,7 +144,7 @@ int runDesktop(const Options& options, App& app) {
         runner.emplace(std::move(*script), target);
     ScriptRunner* scriptRunner = runner ? &*runner : nullptr;
     if (options.headless) {
-        runHeadlessLoop(scriptRunner, frameLimit(options), launchMs);
+        runHeadlessLoop(*surface, scriptRunner, frameLimit(options), launchMs);
     } else {
         WindowLoop(*surface, input).run(scriptRunner, frameLimit(options));
     }

@@ -8,8 +8,9 @@ struct Options;
 // Exit statuses of a run.
 constexpr int kExitClean = 0;
 constexpr int kExitExpectationFailed = 1;
-constexpr int kExitCannotRun = 1;
 constexpr int kExitBadInput = 2;
+// No GL, a frame too large, an unusable data or shots folder, a game that does not start.
+constexpr int kExitCannotRun = 3;
 
 // Sets up files, the trace, the GL surface and the engine, starts the app and
 // plays the run, windowed or headless; returns the exit status.

@@ -6,6 +6,7 @@
 #include "ScriptWorld.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 
 namespace desktop {
 
@@ -54,6 +55,13 @@ std::optional<engine::Point> EngineScriptTarget::findNodeCentre(const std::strin
 
 std::optional<int> EngineScriptTarget::currentPage() {
     return world_.currentPage();
+}
+
+// As the game saves a setting: written through at once.
+bool EngineScriptTarget::storeSetting(const std::string& key, int value) {
+    engine::UserDefault& settings = engine::UserDefault::getInstance();
+    settings.setIntegerForKey(key, value);
+    return settings.flush();
 }
 
 void EngineScriptTarget::reportError(const std::string& message) {

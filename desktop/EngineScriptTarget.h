@@ -10,8 +10,8 @@ class EngineInput;
 class ScriptWorld;
 
 // Plays script commands on the running engine: design points become frame
-// pixels for the view, shots go to the shots folder, problems to the log (and
-// so to stderr and the trace).
+// pixels for the view, shots go to the shots folder, settings to the settings
+// store, problems to the log (and so to stderr and the trace).
 class EngineScriptTarget : public ScriptTarget {
   public:
     EngineScriptTarget(EngineInput& input, ScriptWorld& world, std::string shotsDir)
@@ -26,6 +26,7 @@ class EngineScriptTarget : public ScriptTarget {
     bool saveShot(const std::string& name) override;
     std::optional<engine::Point> findNodeCentre(const std::string& key) override;
     std::optional<int> currentPage() override;
+    bool storeSetting(const std::string& key, int value) override;
     void reportError(const std::string& message) override;
 
   private:

@@ -1,5 +1,6 @@
 #include "GLSurface.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <cstdlib>
@@ -39,6 +40,17 @@ void requestContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 }
 
+// A frame the driver cannot draw in one viewport would be cut or fail later.
+bool frameFitsTheDriver(const PixelSize& frame) {
+    GLint most[2] = {};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most);
+    if (frame.width <= most[0] && frame.height <= most[1])
+        return true;
+    engine::logError(engine::kLogTag, "%s: a %dx%d frame is larger than this GL draws (%dx%d)",
+                     "GLSurface::create", frame.width, frame.height, most[0], most[1]);
+    return false;
+}
+
 }  // namespace
 
 std::unique_ptr<GLSurface> GLSurface::create(const std::string& title, int width, int height,
@@ -58,7 +70,8 @@ std::unique_ptr<GLSurface> GLSurface::create(const std::string& title, int width
     SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window) {
-        engine::logError(engine::kLogTag, "%s: %s", "GLSurface::create", SDL_GetError());
+        engine::logError(engine::kLogTag, "%s: a %dx%d window: %s", "GLSurface::create", width,
+                         height, SDL_GetError());
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
@@ -71,7 +84,7 @@ std::unique_ptr<GLSurface> GLSurface::create(const std::string& title, int width
     surface->window_ = window;
     surface->context_ = context;
     surface->headless_ = headless;
-    if (!surface->makeCurrent())
+    if (!surface->makeCurrent() || !frameFitsTheDriver(surface->drawableSize()))
         return nullptr;
     return surface;
 }
@@ -114,6 +127,10 @@ bool GLSurface::setSize(int width, int height) {
 
 void GLSurface::swap() {
     SDL_GL_SwapWindow(window_);
+    // An off-screen buffer's swap shows nothing and ends nothing: without this
+    // the driver keeps queueing frames and memory grows without bound.
+    if (headless_)
+        glFinish();
 }
 
 bool GLSurface::makeCurrent() {

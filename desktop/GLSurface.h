@@ -17,7 +17,8 @@ struct PixelSize {
 // driver, so they work on machines without a screen or sound card.
 class GLSurface {
   public:
-    // Null with a log line when SDL or the context cannot be set up.
+    // Null with a log line when SDL or the context cannot be set up, or the
+    // frame is larger than the driver draws.
     static std::unique_ptr<GLSurface> create(const std::string& title, int width, int height,
                                              bool headless, bool resizable);
     ~GLSurface();
@@ -29,6 +30,7 @@ class GLSurface {
     // The window's new size in screen units. A headless surface gets a fresh
     // off-screen buffer of that size that keeps the same context, so textures stay.
     bool setSize(int width, int height);
+    // Ends the frame: a window shows it, an off-screen surface waits until it is drawn.
     void swap();
     bool makeCurrent();
     // Ask the display to present one frame per refresh; false when it cannot.

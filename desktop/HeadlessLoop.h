@@ -5,11 +5,14 @@
 
 namespace desktop {
 
+class GLSurface;
 class ScriptRunner;
 
 // Runs frames as fast as they can be drawn, with the engine's manual clock set
 // to launchMs + frameStartMs(n) at frame n, until the script has finished, the
-// frame limit is reached or the director has ended.
-void runHeadlessLoop(ScriptRunner* runner, std::optional<long> frameLimit, std::int64_t launchMs);
+// frame limit is reached or the director has ended. Every frame is ended on the
+// surface as a window's would be, so the driver never queues them up.
+void runHeadlessLoop(GLSurface& surface, ScriptRunner* runner, std::optional<long> frameLimit,
+                     std::int64_t launchMs);
 
 }  // namespace desktop

@@ -1,16 +1,16 @@
 #include "Options.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
+
+#include "FrameStep.h"
 
 namespace desktop {
 
 namespace {
 
-constexpr double kFramesPerSecond = 60;
 // A headless run with nothing to do still ends.
 constexpr double kDefaultHeadlessSeconds = 10;
 
@@ -25,13 +25,23 @@ bool parseWholeNumber(const std::string& text, int& value) {
     return value > 0;
 }
 
+// A time the run can count in frames.
 bool parseSeconds(const std::string& text, double& seconds) {
     if (text.empty())
         return false;
     char* end = nullptr;
     errno = 0;
     seconds = std::strtod(text.c_str(), &end);
-    return errno == 0 && *end == '\0' && std::isfinite(seconds) && seconds >= 0;
+    return errno == 0 && *end == '\0' && framesIn(seconds).has_value();
+}
+
+bool parseSeed(const std::string& text, long& seed) {
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    seed = std::strtol(text.c_str(), &end, 10);
+    return errno == 0 && *end == '\0';
 }
 
 }  // namespace
@@ -74,6 +84,14 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
              o.seconds = seconds;
              return true;
          }},
+        {"--seed",
+         [&o](const std::string& v) {
+             long seed = 0;
+             if (!parseSeed(v, seed))
+                 return false;
+             o.seed = seed;
+             return true;
+         }},
     };
     const std::map<std::string, bool*> flags = {
         {"--headless", &o.headless},
@@ -107,14 +125,35 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
 std::string usageText() {
     return "usage: snowpaw [--headless] [--script FILE] [--shots DIR] [--size WxH]\n"
            "               [--seconds N] [--trace FILE] [--data-dir DIR] [--assets DIR]\n"
-           "               [--simulate-ads]\n";
+           "               [--seed N] [--simulate-ads]\n"
+           "\n"
+           "  --headless       render off-screen on a fixed 1/60 s frame step\n"
+           "  --script FILE    play the commands in FILE, one per line, '#' comments:\n"
+           "                     wait SECONDS | tap X Y | tap-key KEY\n"
+           "                     drag X1 Y1 X2 Y2 SECONDS | drag-key KEY X2 Y2 SECONDS\n"
+           "                     path X1 Y1 X2 Y2 ... XN YN SECONDS  (one touch along the\n"
+           "                       points at an even pace, lifted at the last)\n"
+           "                     setting KEY VALUE  (stores a whole number in the settings)\n"
+           "                     key back|menu | background | foreground | shot NAME\n"
+           "                     expect-page N | quit\n"
+           "  --shots DIR      where 'shot' writes NAME.png (default .)\n"
+           "  --size WxH       frame size in pixels (default 1363x768)\n"
+           "  --seconds N      stop after N seconds of game time\n"
+           "  --trace FILE     write one JSON event per line\n"
+           "  --data-dir DIR   keep settings, album and temporary files under DIR\n"
+           "  --assets DIR     read the game's content from DIR\n"
+           "  --seed N         seed the game's random numbers, so a run repeats exactly\n"
+           "  --simulate-ads   pretend an advert banner is shown\n"
+           "\n"
+           "exit status: 0 clean, 1 an expect-page failed, 2 bad command line or script,\n"
+           "3 the run cannot start\n";
 }
 
 std::optional<long> frameLimit(const Options& options) {
     if (options.seconds)
-        return std::lround(*options.seconds * kFramesPerSecond);
+        return framesIn(*options.seconds);
     if (options.headless && options.scriptFile.empty())
-        return std::lround(kDefaultHeadlessSeconds * kFramesPerSecond);
+        return framesIn(kDefaultHeadlessSeconds);
     return std::nullopt;
 }
 

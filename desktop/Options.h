@@ -18,6 +18,8 @@ struct Options {
     std::string traceFile;
     std::string dataDir;
     std::string assetsDir;
+    // Fixes the game's random generator, so that a scripted run repeats exactly.
+    std::optional<long> seed;
     bool simulateAds = false;
     bool helpRequested = false;
 };

@@ -3,10 +3,13 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
 #include <sstream>
+
+#include "FrameStep.h"
 
 namespace desktop {
 
@@ -17,7 +20,8 @@ using Kind = ScriptCommand::Kind;
 struct Grammar {
     Kind kind;
     const char* arguments;  // for messages
-    std::size_t count;
+    std::size_t count;      // the least, for a command that takes a list
+    bool list = false;
 };
 
 const std::map<std::string, Grammar>& grammar() {
@@ -27,6 +31,8 @@ const std::map<std::string, Grammar>& grammar() {
         {"tap-key", {Kind::TapKey, "KEY", 1}},
         {"drag", {Kind::Drag, "X1 Y1 X2 Y2 SECONDS", 5}},
         {"drag-key", {Kind::DragKey, "KEY X2 Y2 SECONDS", 4}},
+        {"path", {Kind::Path, "X1 Y1 X2 Y2 ... XN YN SECONDS", 5, true}},
+        {"setting", {Kind::Setting, "KEY VALUE", 2}},
         {"key", {Kind::Key, "back|menu", 1}},
         {"background", {Kind::Background, "", 0}},
         {"foreground", {Kind::Foreground, "", 0}},
@@ -78,7 +84,7 @@ std::vector<std::string> splitWords(const std::string& line) {
 
 // Fills the command from its arguments; returns what is wrong, or "".
 std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c) {
-    double numbers[5] = {};
+    std::vector<double> numbers(args.size());
     const auto number = [&](std::size_t index, const char* what) -> std::string {
         return parseNumber(args[index], numbers[index])
                    ? ""
@@ -88,6 +94,8 @@ std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c
         std::string error = number(index, "seconds");
         if (error.empty() && numbers[index] < 0)
             error = "seconds must not be negative";
+        else if (error.empty() && !framesIn(numbers[index]))
+            error = "seconds '" + args[index] + "' are too many to count";
         c.seconds = numbers[index];
         return error;
     };
@@ -114,6 +122,21 @@ std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c
                 return error;
             c.to = engine::Point(static_cast<float>(numbers[1]), static_cast<float>(numbers[2]));
             return duration(3);
+        case Kind::Path:
+            if (args.size() % 2 == 0)
+                return "'path' takes X Y pairs then SECONDS; an x has no y";
+            for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
+                if (!(error = number(i, "x")).empty() || !(error = number(i + 1, "y")).empty())
+                    return error;
+                c.points.emplace_back(static_cast<float>(numbers[i]),
+                                      static_cast<float>(numbers[i + 1]));
+            }
+            return duration(args.size() - 1);
+        case Kind::Setting:
+            c.name = args[0];
+            return parseInteger(args[1], c.value)
+                       ? ""
+                       : "bad setting value '" + args[1] + "' (a whole number in int range)";
         case Kind::TapKey:
             c.name = args[0];
             return "";
@@ -165,7 +188,7 @@ ScriptResult parseScript(const std::string& text, const std::string& file) {
             return fail("unknown command '" + words[0] + "'");
         const Grammar& g = entry->second;
         std::vector<std::string> args(words.begin() + 1, words.end());
-        if (args.size() != g.count) {
+        if (g.list ? args.size() < g.count : args.size() != g.count) {
             return fail(std::string("'") + words[0] + "' takes " +
                         (g.count == 0 ? std::string("no arguments")
                                       : std::string("arguments ") + g.arguments));
@@ -182,11 +205,15 @@ ScriptResult parseScript(const std::string& text, const std::string& file) {
 }
 
 ScriptResult loadScriptFile(const std::string& path) {
+    // A folder opens like a file on Linux and reads as nothing.
+    std::error_code error;
+    const bool folder = std::filesystem::is_directory(path, error);
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    if (folder || !in) {
         ScriptResult result;
         result.script.file = path;
-        result.error = "script " + path + ": cannot be read";
+        result.error =
+            "script " + path + (folder ? ": is a folder, not a file" : ": cannot be read");
         return result;
     }
     std::ostringstream text;

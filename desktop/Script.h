@@ -16,6 +16,8 @@ struct ScriptCommand {
         TapKey,   // name = layout key
         Drag,     // from, to, seconds
         DragKey,  // name = layout key, to, seconds
+        Path,     // points, seconds
+        Setting,  // name = settings key, value
         Key,      // key
         Background,
         Foreground,
@@ -29,9 +31,11 @@ struct ScriptCommand {
     std::string name;
     engine::Point from;  // design coordinates, y up
     engine::Point to;
+    std::vector<engine::Point> points;  // two at least
     double seconds = 0;
     engine::KeypadKey key = engine::KeypadKey::Back;
     int page = 0;
+    int value = 0;
 };
 
 struct Script {

@@ -4,11 +4,27 @@
 #include <cmath>
 #include <utility>
 
+#include "FrameStep.h"
+
 namespace desktop {
 
 namespace {
-constexpr double kFramesPerSecond = 60;
+
+// Where a walk of `distance` along two points or more ends.
+engine::Point pointAt(const std::vector<engine::Point>& points, const std::vector<double>& reach,
+                      double distance) {
+    std::size_t i = 1;
+    while (i + 1 < points.size() && reach[i] < distance)
+        ++i;
+    const double length = reach[i] - reach[i - 1];
+    const double t = length > 0 ? std::clamp((distance - reach[i - 1]) / length, 0.0, 1.0) : 1.0;
+    const engine::Point& a = points[i - 1];
+    const engine::Point& b = points[i];
+    return engine::Point(static_cast<float>(a.x + (b.x - a.x) * t),
+                         static_cast<float>(a.y + (b.y - a.y) * t));
 }
+
+}  // namespace
 
 ScriptRunner::ScriptRunner(Script script, ScriptTarget& target)
     : script_(std::move(script)), target_(target) {}
@@ -43,10 +59,17 @@ void ScriptRunner::execute(const ScriptCommand& c) {
             resumeFrame_ = frame_ + framesFor(c.seconds);
             return;
         case Kind::Tap:
-            startGesture(c.from, c.from, 1, false);
+            startGesture({c.from}, 1, false);
             return;
         case Kind::Drag:
-            startGesture(c.from, c.to, framesFor(c.seconds, 1), true);
+            startGesture({c.from, c.to}, framesFor(c.seconds, 1), true);
+            return;
+        case Kind::Path:
+            startGesture(c.points, framesFor(c.seconds, 1), true);
+            return;
+        case Kind::Setting:
+            if (!target_.storeSetting(c.name, c.value))
+                target_.reportError(where(c) + "setting '" + c.name + "' could not be saved");
             return;
         case Kind::TapKey:
         case Kind::DragKey: {
@@ -57,9 +80,9 @@ void ScriptRunner::execute(const ScriptCommand& c) {
                 return;
             }
             if (c.kind == Kind::TapKey)
-                startGesture(*centre, *centre, 1, false);
+                startGesture({*centre}, 1, false);
             else
-                startGesture(*centre, c.to, framesFor(c.seconds, 1), true);
+                startGesture({*centre, c.to}, framesFor(c.seconds, 1), true);
             return;
         }
         case Kind::Key:
@@ -91,21 +114,36 @@ void ScriptRunner::execute(const ScriptCommand& c) {
     }
 }
 
-void ScriptRunner::startGesture(const engine::Point& from, const engine::Point& to, long frames,
-                                bool moves) {
-    target_.touchBegan(kTouchId, from);
-    gesture_ = Gesture{from, to, frame_, frames, moves};
+void ScriptRunner::startGesture(std::vector<engine::Point> points, long frames, bool moves) {
+    std::vector<double> reach(points.size(), 0.0);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double dx = points[i].x - points[i - 1].x;
+        const double dy = points[i].y - points[i - 1].y;
+        reach[i] = reach[i - 1] + std::hypot(dx, dy);
+    }
+    target_.touchBegan(kTouchId, points.front());
+    gesture_ = Gesture{std::move(points), std::move(reach), frame_, frames, moves};
 }
 
 void ScriptRunner::stepGesture() {
     const Gesture& g = *gesture_;
     const long step = frame_ - g.startFrame;
-    const float t = static_cast<float>(step) / static_cast<float>(g.frames);
-    const engine::Point at(g.from.x + (g.to.x - g.from.x) * t, g.from.y + (g.to.y - g.from.y) * t);
-    if (g.moves)
-        target_.touchMoved(kTouchId, step >= g.frames ? g.to : at);
-    if (step >= g.frames) {
-        target_.touchEnded(kTouchId, g.to);
+    const bool last = step >= g.frames;
+    if (g.moves) {
+        const double total = g.reach.back();
+        const double from = total * static_cast<double>(step - 1) / static_cast<double>(g.frames);
+        const double to =
+            last ? total : total * static_cast<double>(step) / static_cast<double>(g.frames);
+        // Corners passed on the way are touched too, so no corner is cut; one
+        // at `to` is where this frame's move lands anyway.
+        for (std::size_t i = 1; i + 1 < g.points.size(); ++i) {
+            if (g.reach[i] > from && g.reach[i] < to)
+                target_.touchMoved(kTouchId, g.points[i]);
+        }
+        target_.touchMoved(kTouchId, last ? g.points.back() : pointAt(g.points, g.reach, to));
+    }
+    if (last) {
+        target_.touchEnded(kTouchId, g.points.back());
         gesture_.reset();
     }
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Script.h"
 
@@ -22,13 +23,17 @@ class ScriptTarget {
     virtual bool saveShot(const std::string& name) = 0;
     virtual std::optional<engine::Point> findNodeCentre(const std::string& key) = 0;
     virtual std::optional<int> currentPage() = 0;
+    // Sets and flushes a whole number in the settings store; false when it could not be saved.
+    virtual bool storeSetting(const std::string& key, int value) = 0;
     // A script problem found while running (a missing key, a wrong page).
     virtual void reportError(const std::string& message) = 0;
 };
 
 // Plays a script one frame at a time on the fixed 1/60 s step: call
 // beforeFrame() before every frame until finished(). A tap's end comes one
-// frame after its begin; a drag moves every frame and ends on its last one.
+// frame after its begin; a drag or path moves every frame at an even pace
+// along its points, also stopping on every corner it passes, and ends on its
+// last frame.
 class ScriptRunner {
   public:
     static constexpr int kTouchId = 0;
@@ -45,15 +50,15 @@ class ScriptRunner {
 
   private:
     struct Gesture {
-        engine::Point from;
-        engine::Point to;
+        std::vector<engine::Point> points;
+        std::vector<double> reach;  // distance along the points to each of them
         long startFrame = 0;
         long frames = 1;  // begin to end
         bool moves = false;
     };
 
     void execute(const ScriptCommand& command);
-    void startGesture(const engine::Point& from, const engine::Point& to, long frames, bool moves);
+    void startGesture(std::vector<engine::Point> points, long frames, bool moves);
     void stepGesture();
     std::string where(const ScriptCommand& command) const;
 

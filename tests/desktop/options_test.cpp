@@ -21,12 +21,14 @@ TEST(OptionsParsing, DefaultsAreAWindowOfTheDesignSize) {
     EXPECT_TRUE(o.dataDir.empty());
     EXPECT_TRUE(o.assetsDir.empty());
     EXPECT_FALSE(o.simulateAds);
+    EXPECT_FALSE(o.seed);
 }
 
 TEST(OptionsParsing, ReadsEveryOption) {
-    const desktop::OptionsResult result = parseOptions(
-        {"--headless", "--script", "run.txt", "--shots", "out", "--size", "800x600", "--seconds",
-         "2.5", "--trace", "t.jsonl", "--data-dir", "/tmp/d", "--simulate-ads", "--assets", "/a"});
+    const desktop::OptionsResult result =
+        parseOptions({"--headless", "--script", "run.txt", "--shots", "out", "--size", "800x600",
+                      "--seconds", "2.5", "--trace", "t.jsonl", "--data-dir", "/tmp/d",
+                      "--simulate-ads", "--assets", "/a", "--seed", "-42"});
     ASSERT_TRUE(result.ok()) << result.error;
     const desktop::Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -40,6 +42,7 @@ TEST(OptionsParsing, ReadsEveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_TRUE(o.simulateAds);
     EXPECT_EQ(o.assetsDir, "/a");
+    EXPECT_EQ(o.seed, -42);
 }
 
 TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
@@ -54,6 +57,13 @@ TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
         {{"--seconds", "-1"}, "bad value '-1' for --seconds"},
         {{"--seconds", "ten"}, "bad value 'ten' for --seconds"},
         {{"--seconds", "inf"}, "bad value 'inf' for --seconds"},
+        {{"--seconds", "nan"}, "bad value 'nan' for --seconds"},
+        {{"--seconds", "1e300"}, "bad value '1e300' for --seconds"},
+        {{"--seconds", "8e13"}, "bad value '8e13' for --seconds"},
+        {{"--seed"}, "--seed needs a value"},
+        {{"--seed", "soon"}, "bad value 'soon' for --seed"},
+        {{"--seed", "1.5"}, "bad value '1.5' for --seed"},
+        {{"--seed", "99999999999999999999"}, "bad value '99999999999999999999' for --seed"},
         {{"--size", "800"}, "bad value '800' for --size"},
         {{"--size", "0x600"}, "bad value '0x600' for --size"},
         {{"--size", "800x-6"}, "bad value '800x-6' for --size"},
@@ -78,6 +88,7 @@ TEST(OptionsParsing, FrameLimitFollowsSecondsOrTheHeadlessDefault) {
         {{"--headless"}, 600},
         {{"--headless", "--script", "s.txt"}, std::nullopt},
         {{"--headless", "--script", "s.txt", "--seconds", "1"}, 60},
+        {{"--seconds", "7e13"}, 4200000000000000},
         {{"--script", "s.txt"}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -87,9 +98,11 @@ TEST(OptionsParsing, FrameLimitFollowsSecondsOrTheHeadlessDefault) {
     }
 }
 
-TEST(OptionsParsing, UsageNamesEveryOption) {
+TEST(OptionsParsing, UsageNamesEveryOptionAndScriptCommand) {
     const std::string usage = desktop::usageText();
-    for (const char* option : {"--headless", "--script", "--shots", "--size", "--seconds",
-                               "--trace", "--data-dir", "--assets", "--simulate-ads"})
+    for (const char* option :
+         {"--headless", "--script", "--shots", "--size", "--seconds", "--trace", "--data-dir",
+          "--assets", "--seed", "--simulate-ads", "path X1 Y1 X2 Y2 ... XN YN SECONDS",
+          "setting KEY VALUE", "3 the run cannot start"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

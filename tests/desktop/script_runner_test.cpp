@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,7 +13,10 @@ namespace {
 class RecordingTarget : public desktop::ScriptTarget {
   public:
     void touchBegan(int id, const engine::Point& p) override { add("began", id, p); }
-    void touchMoved(int id, const engine::Point& p) override { add("moved", id, p); }
+    void touchMoved(int id, const engine::Point& p) override {
+        add("moved", id, p);
+        moves.push_back({frame, p});
+    }
     void touchEnded(int id, const engine::Point& p) override { add("ended", id, p); }
     void pressKey(engine::KeypadKey key) override {
         add(key == engine::KeypadKey::Back ? "key back" : "key menu");
@@ -30,14 +34,25 @@ class RecordingTarget : public desktop::ScriptTarget {
         return found->second;
     }
     std::optional<int> currentPage() override { return page; }
+    bool storeSetting(const std::string& key, int value) override {
+        add("setting " + key + " " + std::to_string(value));
+        return settingsWork;
+    }
     void reportError(const std::string& message) override { errors.push_back(message); }
+
+    struct Move {
+        int frame;
+        engine::Point at;
+    };
 
     int frame = 0;
     std::vector<std::string> calls;
+    std::vector<Move> moves;
     std::vector<std::string> errors;
     std::map<std::string, engine::Point> nodes;
     std::optional<int> page;
     bool shotsWork = true;
+    bool settingsWork = true;
 
   private:
     void add(const std::string& what) { calls.push_back(std::to_string(frame) + " " + what); }
@@ -111,6 +126,65 @@ TEST(ScriptRunner, AnInstantDragStillTakesAFrame) {
     runToEnd(runner, target);
     EXPECT_EQ(target.calls,
               (std::vector<std::string>{"0 began 0 (5,5)", "1 moved 0 (9,9)", "1 ended 0 (9,9)"}));
+}
+
+TEST(ScriptRunner, APathAroundAPointStopsOnEveryCornerAndEndsAtItsLastPoint) {
+    // A square of side 100 around (100,100) in three frames: each frame goes a
+    // third of the way round, passing one corner.
+    RecordingTarget target;
+    desktop::ScriptRunner runner(script("path 50 50 150 50 150 150 50 150 50 50 0.05\nkey back\n"),
+                                 target);
+    EXPECT_EQ(runToEnd(runner, target), 3);
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"0 began 0 (50,50)", "1 moved 0 (150,50)",
+                                        "1 moved 0 (150,83.3333)", "2 moved 0 (150,150)",
+                                        "2 moved 0 (83.3333,150)", "3 moved 0 (50,150)",
+                                        "3 moved 0 (50,50)", "3 ended 0 (50,50)", "3 key back"}));
+}
+
+TEST(ScriptRunner, APathMovesAnEvenDistanceAlongItsPointsEveryFrame) {
+    // Uneven sides, a doubled point and a turn back on itself.
+    const std::vector<engine::Point> corners = {{300, 200}, {340, 200}, {340, 500}, {340, 500},
+                                                {100, 320}, {220, 320}, {300, 200}};
+    const double length = 40 + 300 + 0 + 300 + 120 + std::hypot(80.0, 120.0);
+    const int frames = 90;
+    RecordingTarget target;
+    desktop::ScriptRunner runner(
+        script("path 300 200 340 200 340 500 340 500 100 320 220 320 300 200 1.5\n"), target);
+    runToEnd(runner, target);
+
+    ASSERT_FALSE(target.moves.empty());
+    std::vector<double> travelled(frames + 1, 0.0);
+    engine::Point at = corners.front();
+    std::size_t corner = 1;
+    for (const RecordingTarget::Move& move : target.moves) {
+        ASSERT_GE(move.frame, 1);
+        ASSERT_LE(move.frame, frames);
+        travelled[move.frame] += std::hypot(move.at.x - at.x, move.at.y - at.y);
+        at = move.at;
+        if (corner < corners.size() && move.at == corners[corner])
+            ++corner;
+        while (corner < corners.size() && corners[corner] == corners[corner - 1])
+            ++corner;
+    }
+    EXPECT_EQ(corner, corners.size()) << "every corner is passed through, in order";
+    for (int f = 1; f <= frames; ++f)
+        EXPECT_NEAR(travelled[f], length / frames, 1e-3) << "frame " << f;
+    EXPECT_EQ(target.calls.back(), "90 ended 0 (300,200)");
+}
+
+TEST(ScriptRunner, ASettingIsStoredBeforeTheNextLineOrReported) {
+    for (const bool works : {true, false}) {
+        RecordingTarget target;
+        target.settingsWork = works;
+        desktop::ScriptRunner runner(script("wait 0.05\nsetting musicOn -3\nshot after\n"), target);
+        runToEnd(runner, target);
+        EXPECT_EQ(target.calls, (std::vector<std::string>{"3 setting musicOn -3", "3 shot after"}));
+        EXPECT_EQ(target.errors,
+                  works ? std::vector<std::string>{}
+                        : std::vector<std::string>{
+                              "script run.txt:2: setting 'musicOn' could not be saved"});
+    }
 }
 
 TEST(ScriptRunner, KeysLifecycleAndShotsHappenAtOnceInOrder) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 using desktop::parseScript;
 using desktop::ScriptCommand;
@@ -54,6 +56,27 @@ TEST(ScriptParsing, ReadsEveryCommandWithItsArguments) {
     EXPECT_EQ(c[11].kind, Kind::Quit);
     for (std::size_t i = 0; i < c.size(); ++i)
         EXPECT_EQ(c[i].line, static_cast<int>(i + 1));
+}
+
+TEST(ScriptParsing, ReadsAPathOfAnyLengthAndASetting) {
+    const desktop::ScriptResult result = parseScript(
+        "path 1 2 3 4 0.5\n"
+        "path 0 0 10 0 10 10 -5.5 10 2\n"
+        "setting music_volume -2147483648\n"
+        "wait 7e13\n",
+        "run.txt");
+    ASSERT_TRUE(result.ok()) << result.error;
+    const auto& c = result.script.commands;
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].kind, Kind::Path);
+    EXPECT_EQ(c[0].points, (std::vector<engine::Point>{{1, 2}, {3, 4}}));
+    EXPECT_DOUBLE_EQ(c[0].seconds, 0.5);
+    EXPECT_EQ(c[1].points, (std::vector<engine::Point>{{0, 0}, {10, 0}, {10, 10}, {-5.5f, 10}}));
+    EXPECT_DOUBLE_EQ(c[1].seconds, 2);
+    EXPECT_EQ(c[2].kind, Kind::Setting);
+    EXPECT_EQ(c[2].name, "music_volume");
+    EXPECT_EQ(c[2].value, -2147483647 - 1);
+    EXPECT_DOUBLE_EQ(c[3].seconds, 7e13) << "long, but still countable";
 }
 
 TEST(ScriptParsing, SkipsCommentsAndBlankLinesButKeepsLineNumbers) {
@@ -109,6 +132,23 @@ TEST(ScriptParsing, ABadLineIsNamedWithItsFileAndNumber) {
         {"expect-page two", "bad page number 'two'"},
         {"expect-page 1.5", "bad page number '1.5'"},
         {"expect-page 99999999999", "bad page number '99999999999'"},
+        {"wait inf", "bad seconds 'inf'"},
+        {"wait 1e300", "seconds '1e300' are too many to count"},
+        {"wait 8e13", "seconds '8e13' are too many to count"},
+        {"drag 1 2 3 4 1e20", "seconds '1e20' are too many to count"},
+        {"path 1 2 0.5", "'path' takes arguments X1 Y1 X2 Y2 ... XN YN SECONDS"},
+        {"path 1 2 3 4", "'path' takes arguments X1 Y1 X2 Y2 ... XN YN SECONDS"},
+        {"path 1 2 3 4 5 0.5", "'path' takes X Y pairs then SECONDS; an x has no y"},
+        {"path 1 2 x 4 0.5", "bad x 'x'"},
+        {"path 1 2 3 4 5 y 0.5", "bad y 'y'"},
+        {"path 1 2 3 4 -1", "seconds must not be negative"},
+        {"path 1 2 3 4 1e300", "seconds '1e300' are too many to count"},
+        {"setting volume", "'setting' takes arguments KEY VALUE"},
+        {"setting volume 1 2", "'setting' takes arguments KEY VALUE"},
+        {"setting volume loud", "bad setting value 'loud' (a whole number in int range)"},
+        {"setting volume 1.5", "bad setting value '1.5' (a whole number in int range)"},
+        {"setting volume 2147483648",
+         "bad setting value '2147483648' (a whole number in int range)"},
     };
     for (const Case& c : cases) {
         const desktop::ScriptResult result =
@@ -124,8 +164,13 @@ TEST(ScriptParsing, TheFirstBadLineIsTheOneReported) {
     EXPECT_EQ(result.error, "script s:2: unknown command 'fly'");
 }
 
-TEST(ScriptParsing, AMissingFileIsAnError) {
-    const desktop::ScriptResult result = desktop::loadScriptFile("/nonexistent/run.txt");
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(result.error, "script /nonexistent/run.txt: cannot be read");
+TEST(ScriptParsing, AMissingFileOrAFolderIsAnError) {
+    const desktop::ScriptResult missing = desktop::loadScriptFile("/nonexistent/run.txt");
+    EXPECT_FALSE(missing.ok());
+    EXPECT_EQ(missing.error, "script /nonexistent/run.txt: cannot be read");
+
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const desktop::ScriptResult directory = desktop::loadScriptFile(folder);
+    EXPECT_FALSE(directory.ok());
+    EXPECT_EQ(directory.error, "script " + folder + ": is a folder, not a file");
 }

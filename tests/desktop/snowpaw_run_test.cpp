@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ProgramRunTest.h"
 #include "engine/Image.h"
@@ -82,4 +84,101 @@ TEST_F(SnowpawRunTest, AFailedPageExpectationExitsWithOneAndIsTraced) {
 TEST_F(SnowpawRunTest, WithoutAScriptAHeadlessRunStopsAfterItsSeconds) {
     EXPECT_EQ(run("--headless --seconds 0.5 --data-dir data --trace trace.jsonl"), 0) << err_;
     EXPECT_TRUE(fs::exists(folder_ / "trace.jsonl"));
+}
+
+TEST_F(SnowpawRunTest, AScriptedSettingIsTracedSavedAndKeptByTheNextRun) {
+    writeScript("wait 0.1\nsetting scriptedVolume -7\nwait 0.1\n");
+    ASSERT_EQ(run("--headless --script run.txt --trace trace.jsonl --data-dir data"), 0) << err_;
+    EXPECT_NE(readFile(folder_ / "trace.jsonl")
+                  .find("{\"t\":100,\"ev\":\"setting\",\"key\":\"scriptedVolume\",\"value\":-7}"),
+              std::string::npos);
+    const fs::path settings = folder_ / "data" / "settings" / "settings.txt";
+    EXPECT_NE(readFile(settings).find("\ni\tscriptedVolume\t-7\n"), std::string::npos);
+
+    // The game loads it, and its own writes keep it.
+    writeScript("wait 0.5\n");
+    ASSERT_EQ(run("--headless --script run.txt --data-dir data"), 0) << err_;
+    EXPECT_NE(readFile(settings).find("\ni\tscriptedVolume\t-7\n"), std::string::npos);
+}
+
+TEST_F(SnowpawRunTest, TheSameSeedRepeatsARunAndAnotherSeedChangesWhatIsDrawn) {
+    // The welcome page's falling snow comes from the game's random numbers.
+    writeScript("wait 4\nshot snow\nwait 1\n");
+    const auto runWithSeed = [this](const std::string& seed, const std::string& name) {
+        fs::remove_all(folder_ / "data");
+        EXPECT_EQ(run("--headless --script run.txt --size 400x225 --data-dir data --seed " + seed +
+                      " --shots " + name + " --trace " + name + ".jsonl"),
+                  0)
+            << err_;
+        return std::make_pair(readFile(folder_ / name / "snow.png"),
+                              readFile(folder_ / (name + ".jsonl")));
+    };
+    const auto first = runWithSeed("41", "first");
+    const auto again = runWithSeed("41", "again");
+    const auto other = runWithSeed("42", "other");
+    ASSERT_FALSE(first.first.empty());
+    ASSERT_FALSE(first.second.empty());
+    EXPECT_EQ(first.first, again.first);
+    EXPECT_EQ(first.second, again.second);
+    EXPECT_NE(first.first, other.first);
+}
+
+TEST_F(SnowpawRunTest, ARunThatCannotStartOrIsAskedTheImpossibleSaysWhy) {
+    std::ofstream(folder_ / "plain") << "a file, not a folder";
+    fs::create_directories(folder_ / "scripts");
+    std::ofstream(folder_ / "long.txt") << "wait 1\nwait 1e300\n";
+    struct Case {
+        std::string arguments;
+        int status;
+        std::string message;
+    } cases[] = {
+        {"--headless --data-dir plain", 3, "cannot start: the data folder cannot be used"},
+        {"--headless --data-dir plain/inside", 3, "cannot start: the data folder cannot be used"},
+        {"--headless --size 20000x100 --data-dir data", 3,
+         "cannot start: no OpenGL ES 3.0 surface of 20000x100 pixels"},
+        {"--headless --script scripts --data-dir data", 2,
+         "script scripts: is a folder, not a file"},
+        {"--headless --script long.txt --data-dir data", 2,
+         "script long.txt:2: seconds '1e300' are too many to count"},
+        {"--headless --seconds 1e300 --data-dir data", 2, "bad value '1e300' for --seconds"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(run(c.arguments), c.status) << c.arguments << "\n" << err_;
+        EXPECT_NE(err_.find(c.message), std::string::npos) << c.arguments << "\n" << err_;
+    }
+}
+
+TEST_F(SnowpawRunTest, AReadOnlyDataFolderCannotStart) {
+    fs::create_directories(folder_ / "data" / "settings");
+    fs::permissions(folder_ / "data" / "settings", fs::perms::owner_read | fs::perms::owner_exec);
+    if (access((folder_ / "data" / "settings").c_str(), W_OK) == 0)
+        GTEST_SKIP() << "this user writes into read-only folders";
+    EXPECT_EQ(run("--headless --data-dir data"), 3);
+    EXPECT_NE(err_.find("cannot be written"), std::string::npos) << err_;
+    fs::permissions(folder_ / "data" / "settings", fs::perms::owner_all);
+}
+
+TEST_F(SnowpawRunTest, ADamagedSettingsFileIsKeptOnceAndItsGoodEntriesLive) {
+    const fs::path settings = folder_ / "data" / "settings";
+    fs::create_directories(settings);
+    const std::string damaged = "snowpaw-settings 1\ni\tscriptedVolume\t5\ni\tbroken\t1x\nend\n";
+    std::ofstream(settings / "settings.txt") << damaged;
+    writeScript("wait 0.5\n");
+    ASSERT_EQ(run("--headless --script run.txt --data-dir data"), 0) << err_;
+
+    std::vector<fs::path> copies;
+    for (const auto& entry : fs::directory_iterator(settings)) {
+        if (entry.path().filename().string().rfind("settings.txt.damaged-", 0) == 0)
+            copies.push_back(entry.path());
+    }
+    ASSERT_EQ(copies.size(), 1u) << "the file is read once";
+    EXPECT_EQ(readFile(copies[0]), damaged);
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = err_.find("is damaged", at)) != std::string::npos; ++at)
+        ++lines;
+    EXPECT_EQ(lines, 1u) << err_;
+    EXPECT_NE(err_.find("'data/settings/settings.txt' is damaged"), std::string::npos) << err_;
+    const std::string now = readFile(settings / "settings.txt");
+    EXPECT_NE(now.find("\ni\tscriptedVolume\t5\n"), std::string::npos) << now;
+    EXPECT_EQ(now.find("broken"), std::string::npos) << now;
 }
