@@ -61,4 +61,9 @@ bool AssetWriter::hasFailed() const {
     return failed_;
 }
 
+void AssetWriter::markFailed() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failed_ = true;
+}
+
 }  // namespace content

@@ -23,6 +23,8 @@ class AssetWriter {
     // Every path written so far, in the order written.
     std::vector<std::string> writtenPaths() const;
     bool hasFailed() const;
+    // For a section whose content does not hold together, though every file was written.
+    void markFailed();
 
   private:
     std::string root_;

@@ -10,5 +10,6 @@ void writeSharedParticles(AssetWriter& writer);
 void writeSounds(AssetWriter& writer);
 void writeGalleryLayout(AssetWriter& writer);
 void writeOpeningScenes(AssetWriter& writer);
+void writePetRigs(AssetWriter& writer);
 
 }  // namespace content

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "formats/SkeletonRig.h"
+
+namespace content::scenes::pet {
+
+// A key between the rest keys: a time and an angle (rotate) or an x, y pair (move,
+// scale).
+struct MotionKey {
+    float time;
+    float x;
+    float y = 0;
+};
+
+// Builds one animation that starts and ends exactly in the setup pose: every timeline
+// gets a rest key at 0 and at the end around the keys given, and eases in and out
+// between keys.
+class PetMotion {
+  public:
+    PetMotion(std::string name, float duration);
+
+    PetMotion& rotate(const std::string& bone, const std::vector<MotionKey>& keys);
+    PetMotion& move(const std::string& bone, const std::vector<MotionKey>& keys);
+    PetMotion& scale(const std::string& bone, const std::vector<MotionKey>& keys);
+    // Rotates `pair` + "_r" by the keys and `pair` + "_l" mirrored, so both turn away
+    // from the middle or towards it together.
+    PetMotion& rotatePair(const std::string& pair, const std::vector<MotionKey>& keys);
+    // Shows attachments on one of the pet's own slots; `rest` is its setup attachment.
+    PetMotion& show(const std::string& slot, const std::string& rest,
+                    const std::vector<std::pair<float, std::string>>& keys);
+
+    const formats::RigAnimation& animation() const { return animation_; }
+
+  private:
+    formats::RigBoneTimelines& timelinesOf(const std::string& bone);
+    std::vector<formats::RigVectorKey> vectorKeys(const std::vector<MotionKey>& keys,
+                                                  float rest) const;
+
+    float duration_;
+    formats::RigAnimation animation_;
+};
+
+}  // namespace content::scenes::pet
