@@ -11,5 +11,6 @@ void writeSounds(AssetWriter& writer);
 void writeGalleryLayout(AssetWriter& writer);
 void writeOpeningScenes(AssetWriter& writer);
 void writePetRigs(AssetWriter& writer);
+void writeOutfitPictures(AssetWriter& writer);
 
 }  // namespace content
