@@ -8,7 +8,8 @@ using namespace drawing;
 
 namespace {
 
-void laces(const Pen& pen, double top, double bottom, double left, double right) {
+void laces(const Pen& pen, double top, double bottom, double left, double right,
+           const Rgba& colour = palette::kWhite) {
     cairo_t* cr = pen.cr;
     for (double y = top; y + 6 <= bottom; y += 7) {
         cairo_move_to(cr, left, y);
@@ -17,7 +18,7 @@ void laces(const Pen& pen, double top, double bottom, double left, double right)
         cairo_line_to(cr, left, y + 6);
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    outlinePath(cr, 2.4, palette::kWhite);
+    outlinePath(cr, 2.4, colour);
 }
 
 }  // namespace
@@ -39,20 +40,20 @@ void drawSnowBoot(const Pen& pen) {
 
 void drawIceSkate(const Pen& pen) {
     cairo_t* cr = pen.cr;
-    const double lift = 9;
-    // The blade with its curl at the toe, on two posts.
+    const double lift = 12;
+    // The steel blade with its curl at the toe, standing clear of the sole on two posts.
     for (double x : {22.0, 64.0}) {
-        roundedRectPath(cr, x - 3, 36 - lift + 6, 6, 12, 2);
+        roundedRectPath(cr, x - 3, 32, 6, 14, 2);
         pen.paint(palette::kGrey);
     }
-    cairo_move_to(cr, 13, 45);
-    cairo_line_to(cr, 76, 45);
-    cairo_move_to(cr, 13, 45);
-    cairo_curve_to(cr, 7, 45, 6, 39, 11, 38);
-    outlinedStroke(pen, 4.5, rgb(0xdfe7f2));
+    cairo_move_to(cr, 13, 46);
+    cairo_line_to(cr, 76, 46);
+    cairo_move_to(cr, 13, 46);
+    cairo_curve_to(cr, 7, 46, 5, 40, 10, 38);
+    outlinedStroke(pen, 3, rgb(0xb8c4d6));
     shoePath(cr, 5, lift);
     pen.paint(roundShade(40, 18, 40, palette::kWhite));
-    laces(pen, 12, 30, 28, 39);
+    laces(pen, 12, 30, 28, 39, palette::kSky);
     roundedRectPath(cr, 33, 3, 46, 7, 3.5);
     pen.paint(Fill::vertical(3, 10, palette::kPink));
     drawSole(pen, palette::kSky, lift, 6);
