@@ -42,13 +42,19 @@ void drawFoot(cairo_t* cr, const PetCoat& coat, float side) {
     outlinePath(cr, kOutlineWidth * 0.7);
 }
 
-// Upright in the arm's frame: the shoulder at the origin, the arm hanging down -y.
+// Upright in the arm's frame: the shoulder at the origin, the arm hanging down -y to
+// a round mitten of a paw.
 void drawArm(cairo_t* cr, const PetCoat& coat) {
-    roundedRectPath(cr, -22, -(kPawCentre - 10), 44, kPawCentre + 2, 22);
-    fillAndOutline(cr, furFill(0, -40, 70, coat.fur));
-    circlePath(cr, 0, -kPawCentre, kPawRadius);
-    fillAndOutline(cr, furFill(0, -kPawCentre, kPawRadius, coat.fur));
-    ellipsePath(cr, 0, -kPawCentre - 5, 12, 9);
+    const double paw = -kPawCentre;
+    cairo_move_to(cr, -19, 0);
+    cairo_curve_to(cr, -19, 26, 19, 26, 19, 0);
+    cairo_line_to(cr, 22, paw + 12);
+    cairo_line_to(cr, -22, paw + 12);
+    cairo_close_path(cr);
+    fillAndOutline(cr, furFill(0, paw * 0.4, 80, coat.fur));
+    circlePath(cr, 0, paw, kPawRadius + 1);
+    fillAndOutline(cr, furFill(0, paw, kPawRadius, coat.fur));
+    ellipsePath(cr, 0, paw - 6, 12, 9);
     fillPath(cr, coat.belly);
 }
 

@@ -48,6 +48,7 @@ PetLook dogLook() {
     look.coat = kCoat;
     look.earX = 80;
     look.earY = 336;
+    look.earsHang = true;
     look.tailX = 56;
     look.tailY = 82;
     look.parts = earParts(-140, 200, -40, 360, drawEar, true);

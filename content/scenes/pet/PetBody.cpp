@@ -182,7 +182,7 @@ formats::SkeletonRig buildPetRig(const PetLook& look) {
         rig.slots.push_back({slot, slotBones[slot], setup.count(slot) ? setup.at(slot) : "", {}});
     }
     rig.skins = {std::move(skin)};
-    rig.animations = petAnimations();
+    rig.animations = petAnimations(look.earsHang ? -1.0f : 1.0f);
     return rig;
 }
 

@@ -5,8 +5,8 @@
 
 namespace content::scenes::pet {
 
-formats::RigAnimation walkAnimation() {
-    PetMotion m("aniWalk", 1.0f);
+formats::RigAnimation walkAnimation(float ears) {
+    PetMotion m("aniWalk", 1.0f, ears);
     // Right step, back to rest at the half, left step: the end meets the start.
     m.move("foot_r", {{0.25f, 2, 16}, {0.5f, 0, 0}});
     m.move("foot_l", {{0.5f, 0, 0}, {0.75f, -2, 16}});
@@ -16,13 +16,13 @@ formats::RigAnimation walkAnimation() {
     m.rotate("arm_r", {{0.25f, 18}, {0.75f, -18}});
     m.rotate("arm_l", {{0.25f, 18}, {0.75f, -18}});
     m.rotate("tail", {{0.25f, 12}, {0.75f, -12}});
-    m.rotatePair("ear", {{0.25f, 4}, {0.75f, -4}});
+    m.turnEars({{0.25f, 4}, {0.75f, -4}});
     m.scale("shadow", {{0.25f, 0.95f, 1}, {0.5f, 1, 1}, {0.75f, 0.95f, 1}});
     return m.animation();
 }
 
-formats::RigAnimation eatAnimation() {
-    PetMotion m("aniEat", 1.6f);
+formats::RigAnimation eatAnimation(float ears) {
+    PetMotion m("aniEat", 1.6f, ears);
     // A paw to the mouth, then four chews: the head bobs as the mouth opens and shuts.
     m.rotate("arm_r", {{0.25f, 95}, {1.3f, 95}});
     m.move("head", {{0.25f, 0, -6},
@@ -52,22 +52,22 @@ formats::RigAnimation eatAnimation() {
     return m.animation();
 }
 
-formats::RigAnimation drinkAnimation() {
-    PetMotion m("aniDrink", 1.6f);
+formats::RigAnimation drinkAnimation(float ears) {
+    PetMotion m("aniDrink", 1.6f, ears);
     // Cup up to the mouth, head back for three sips, cup down.
     m.rotate("arm_r", {{0.35f, 105}, {1.25f, 105}});
     m.rotate("arm_l", {{0.35f, -30}, {1.25f, -30}});
     m.rotate("head", {{0.4f, 8}, {1.2f, 8}});
     m.move("head", {{0.4f, 0, 9}, {0.6f, 0, 6}, {0.8f, 0, 9}, {1.0f, 0, 6}, {1.2f, 0, 9}});
     m.move("body", {{0.4f, 0, 3}, {1.2f, 0, 3}});
-    m.rotatePair("ear", {{0.4f, 6}, {1.2f, 6}});
+    m.turnEars({{0.4f, 6}, {1.2f, 6}});
     m.show("eyes", "eyes_open", {{0.35f, "eyes_closed"}, {1.25f, "eyes_open"}});
     m.show("mouth", "mouth_smile", {{0.35f, "mouth_o"}, {1.25f, "mouth_smile"}});
     return m.animation();
 }
 
-formats::RigAnimation magicAnimation() {
-    PetMotion m("aniMagic", 1.6f);
+formats::RigAnimation magicAnimation(float ears) {
+    PetMotion m("aniMagic", 1.6f, ears);
     // The left paw goes up with a sparkle and stirs a spell while the pet spins round.
     m.rotate("arm_l",
              {{0.3f, 150}, {0.5f, 128}, {0.7f, 160}, {0.9f, 132}, {1.15f, 150}, {1.35f, 40}});

@@ -45,7 +45,8 @@ struct PetLook {
     PetCoat coat;
     float earX = 62;  // the ear bones' pivots, mirrored for the left side
     float earY = 330;
-    float tailX = 60;  // the tail bone's pivot
+    bool earsHang = false;  // floppy ears turn the other way to tip outwards
+    float tailX = 60;       // the tail bone's pivot
     float tailY = 70;
     std::vector<PetPart> parts;
 };

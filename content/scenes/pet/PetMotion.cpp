@@ -8,7 +8,8 @@ const formats::RigCurve kEase = formats::RigCurve::bezier(0.42f, 0, 0.58f, 1);
 
 }  // namespace
 
-PetMotion::PetMotion(std::string name, float duration) : duration_(duration) {
+PetMotion::PetMotion(std::string name, float duration, float ears)
+    : duration_(duration), ears_(ears) {
     animation_.name = std::move(name);
 }
 
@@ -43,6 +44,17 @@ PetMotion& PetMotion::rotatePair(const std::string& pair, const std::vector<Moti
     for (MotionKey& key : mirrored)
         key.x = -key.x;
     return rotate(pair + "_r", keys).rotate(pair + "_l", mirrored);
+}
+
+PetMotion& PetMotion::turnEars(const std::vector<MotionKey>& keys) {
+    std::vector<MotionKey> turned = keys;
+    for (MotionKey& key : turned)
+        key.x *= ears_;
+    return rotatePair("ear", turned);
+}
+
+PetMotion& PetMotion::droopEars(const std::vector<MotionKey>& keys) {
+    return rotatePair("ear", keys);
 }
 
 PetMotion& PetMotion::move(const std::string& bone, const std::vector<MotionKey>& keys) {

@@ -21,7 +21,7 @@ struct MotionKey {
 // between keys.
 class PetMotion {
   public:
-    PetMotion(std::string name, float duration);
+    PetMotion(std::string name, float duration, float ears);
 
     PetMotion& rotate(const std::string& bone, const std::vector<MotionKey>& keys);
     PetMotion& move(const std::string& bone, const std::vector<MotionKey>& keys);
@@ -29,6 +29,12 @@ class PetMotion {
     // Rotates `pair` + "_r" by the keys and `pair` + "_l" mirrored, so both turn away
     // from the middle or towards it together.
     PetMotion& rotatePair(const std::string& pair, const std::vector<MotionKey>& keys);
+    // Both ears: positive angles tip them outwards, whether they stand or hang (`ears`,
+    // see petAnimations).
+    PetMotion& turnEars(const std::vector<MotionKey>& keys);
+    // Both ears: positive angles let them droop, standing ears outwards and hanging
+    // ears in towards the cheeks.
+    PetMotion& droopEars(const std::vector<MotionKey>& keys);
     // Shows attachments on one of the pet's own slots; `rest` is its setup attachment.
     PetMotion& show(const std::string& slot, const std::string& rest,
                     const std::vector<std::pair<float, std::string>>& keys);
@@ -41,6 +47,7 @@ class PetMotion {
                                                   float rest) const;
 
     float duration_;
+    float ears_;
     formats::RigAnimation animation_;
 };
 

@@ -15,10 +15,12 @@ using namespace drawing;
 
 const PetCoat kCoat = {rgb(0x9bd46a), rgb(0xd9f0b0), rgb(0x9bd46a)};
 
+// A short round-tipped tail peeping out below the shell.
 void drawTail(cairo_t* cr) {
-    cairo_move_to(cr, 56, 56);
-    cairo_curve_to(cr, 80, 52, 96, 40, 108, 26);
-    cairo_curve_to(cr, 90, 30, 72, 34, 54, 40);
+    cairo_move_to(cr, 60, 52);
+    cairo_curve_to(cr, 80, 52, 96, 44, 100, 36);
+    cairo_curve_to(cr, 102, 28, 92, 26, 84, 30);
+    cairo_curve_to(cr, 76, 34, 68, 38, 58, 38);
     cairo_close_path(cr);
     fillAndOutline(cr, furFill(80, 40, 30, kCoat.fur));
 }
