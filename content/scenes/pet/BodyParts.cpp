@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "drawing/Canvas.h"
 #include "drawing/Figures.h"
 #include "drawing/Shapes.h"
 #include "scenes/pet/BodyPlan.h"

@@ -1,4 +1,3 @@
-#include "drawing/Canvas.h"
 #include "drawing/Shapes.h"
 #include "scenes/pet/BodyPlan.h"
 #include "scenes/pet/GirlBow.h"

@@ -1,6 +1,6 @@
+#include <algorithm>
 #include <cmath>
 
-#include "drawing/Canvas.h"
 #include "drawing/Shapes.h"
 #include "scenes/pet/BodyParts.h"
 #include "scenes/pet/BodyPlan.h"
@@ -84,8 +84,6 @@ PetLook palmLook() {
     look.coat = kCoat;
     look.earX = 8;
     look.earY = 348;
-    look.tailX = 0;
-    look.tailY = kHipY;
     look.parts = earParts(-165, 280, 10, 460, drawSideFronds);
     for (PetPart& fringe : earParts(-110, 290, 20, 390, drawFringe, true))
         look.parts.push_back(fringe);

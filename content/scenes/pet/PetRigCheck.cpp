@@ -1,6 +1,8 @@
 #include "scenes/pet/PetRigCheck.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "scenes/pet/OutfitGeometry.h"
