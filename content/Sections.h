@@ -12,5 +12,6 @@ void writeGalleryLayout(AssetWriter& writer);
 void writeOpeningScenes(AssetWriter& writer);
 void writePetRigs(AssetWriter& writer);
 void writeOutfitPictures(AssetWriter& writer);
+void writePetScreens(AssetWriter& writer);
 
 }  // namespace content

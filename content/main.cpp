@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     content::writeOpeningScenes(writer);
     content::writePetRigs(writer);
     content::writeOutfitPictures(writer);
+    content::writePetScreens(writer);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %zu files in %.1f s\n", writer.writtenPaths().size(), seconds);

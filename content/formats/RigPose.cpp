@@ -6,31 +6,13 @@
 #include <cstdint>
 
 #include "drawing/Canvas.h"
+#include "drawing/PictureSurface.h"
 #include "formats/SetupBounds.h"
 #include "formats/SetupPose.h"
 
 namespace content::formats {
 
 namespace {
-
-// Cairo wants native-endian premultiplied ARGB words.
-cairo_surface_t* surfaceOf(const Picture& picture) {
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < picture.height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint8_t* p = picture.pixel(x, y);
-            const std::uint32_t a = p[3];
-            const auto pre = [a](std::uint8_t v) { return (v * a + 127) / 255; };
-            row[x] = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
-        }
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
 
 const Picture* pictureFor(const SkeletonRig& rig, const RigSlot& slot, const RigRegion& region,
                           const std::vector<SlotPicture>& worn) {
@@ -53,7 +35,7 @@ void paintRegion(cairo_t* cr, const Picture& picture, const RigAffine& toCanvas,
     const RigAffine local = {width / picture.width,    0,          0,
                              -height / picture.height, -width / 2, height / 2};
     const RigAffine m = toCanvas.then(local);
-    cairo_surface_t* surface = surfaceOf(picture);
+    cairo_surface_t* surface = drawing::surfaceOf(picture);
     cairo_save(cr);
     cairo_matrix_t matrix;
     cairo_matrix_init(&matrix, m.a, m.c, m.b, m.d, m.x, m.y);

@@ -4,16 +4,8 @@
 
 namespace content {
 
-namespace {
-
-void writeScreen(AssetWriter& writer, const scenes::opening::Screen& screen) {
-    pictures::writePictures(writer, screen.pictures);
-    writer.writeText(screen.layoutPath, screen.layout.toJson());
-}
-
-}  // namespace
-
 void writeOpeningScenes(AssetWriter& writer) {
+    using layout::writeScreen;
     writeScreen(writer, scenes::opening::welcomeScreen());
     writeScreen(writer, scenes::opening::infoPanel());
     writeScreen(writer, scenes::opening::loadingPage());

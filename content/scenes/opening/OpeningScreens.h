@@ -3,17 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "layout/LayoutBuilder.h"
+#include "layout/Screen.h"
 #include "pictures/PictureSet.h"
 
 namespace content::scenes::opening {
 
-// A screen's layout file and the pictures it names.
-struct Screen {
-    std::string layoutPath;
-    layout::LayoutBuilder layout;
-    std::vector<pictures::Picture> pictures;
-};
+using layout::Screen;
 
 // The welcome screen: night town, title, start button, blinking lights and two pets.
 Screen welcomeScreen();

@@ -14,14 +14,14 @@ using namespace drawing;
 
 const PetCoat kCoat = {rgb(0xf4f1fa), rgb(0xffe3ee), palette::kPink};
 
-// Long ears leaning a little outwards, pink inside.
+// Long ears splayed outwards, pink inside: they stand out beside any hat.
 void drawEar(cairo_t* cr, double side) {
     SavedState state(cr);
-    cairo_translate(cr, side * 46, 384);
-    cairo_rotate(cr, -side * 0.16);
-    ellipsePath(cr, 0, 0, 25, 52);
-    fillAndOutline(cr, furFill(0, 0, 54, kCoat.fur));
-    ellipsePath(cr, 0, -4, 12, 38);
+    cairo_translate(cr, side * 80, 388);
+    cairo_rotate(cr, -side * 0.42);
+    ellipsePath(cr, 0, 0, 24, 56);
+    fillAndOutline(cr, furFill(0, 0, 58, kCoat.fur));
+    ellipsePath(cr, 0, -4, 11, 42);
     fillPath(cr, Fill::vertical(36, -44, kCoat.inner, 0.15));
 }
 
@@ -41,11 +41,11 @@ PetLook rabbitLook() {
     PetLook look;
     look.girl = true;
     look.coat = kCoat;
-    look.earX = 40;
+    look.earX = 58;
     look.earY = 340;
     look.tailX = 70;
     look.tailY = 68;
-    look.parts = earParts(-100, 320, 0, 452, drawEar);
+    look.parts = earParts(-125, 320, -30, 452, drawEar);
     look.parts.push_back(headPart(kCoat.fur, drawFace));
     look.parts.push_back(rootPart("tail", "tail", 50, 36, 118, 102, drawTail));
     look.parts.push_back(bowPart(-62, 338, 24, palette::kPink));
