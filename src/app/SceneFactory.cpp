@@ -4,10 +4,13 @@
 #include "app/PlaceholderScene.h"
 #include "app/Welcome.h"
 #include "engine/Log.h"
+#include "pet/SelectScene.h"
 
 engine::Scene* createPageScene(int page) {
     if (page == PBase::kPageWelcome)
         return Welcome::scene();
+    if (page == PBase::kPageSelectPet)
+        return SelectScene::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
         return PlaceholderScene::scene(page);
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d", "createPageScene",

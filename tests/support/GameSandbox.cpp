@@ -13,6 +13,7 @@
 #include "engine/RecordingAudioEngine.h"
 #include "engine/UserDefault.h"
 #include "engine/View.h"
+#include "pet/Model.h"
 #include "toolkit/Common.h"
 #include "toolkit/ZyUtils.h"
 
@@ -66,6 +67,7 @@ void GameSandbox::resetProcessState() {
     Common::resetSoundState();
     ZyUtils::resetState();
     GameManager::resetSharedGameManager();
+    Model::resetItemEffectClock();
     engine::Director& director = engine::Director::getInstance();
     director.reset();
     director.getView()->setFrameSize(1363, 768);
