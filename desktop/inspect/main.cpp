@@ -10,6 +10,7 @@
 #include "LayoutPreview.h"
 #include "LayoutReport.h"
 #include "ParticlePreview.h"
+#include "PetsPreview.h"
 #include "PlistReport.h"
 #include "ShapesReport.h"
 #include "SkeletonPreview.h"
@@ -41,7 +42,9 @@ int usage() {
         "       snowpaw-inspect shapes FILE.plist\n"
         "       snowpaw-inspect layout FILE.json [--assets DIR] [--shot OUT.png]\n"
         "           (pictures are looked up under DIR; by default the folder that holds\n"
-        "           game/json/ when FILE lies inside one, else the folder of FILE)\n",
+        "           game/json/ when FILE lies inside one, else the folder of FILE)\n"
+        "       snowpaw-inspect pets --assets DIR --shot OUT.png\n"
+        "           (the six pets in their default outfit above and in a full outfit below)\n",
         stderr);
     return kExitUsage;
 }
@@ -274,6 +277,19 @@ int inspectLayout(const std::vector<std::string>& args) {
     return inspect::previewLayout(layout, request.shot) ? kExitClean : kExitFailed;
 }
 
+int inspectPets(const std::vector<std::string>& args) {
+    if (args.size() != 4 || args[0] != "--assets" || args[2] != "--shot")
+        return usage();
+    const std::string assets = absolute(args[1]);
+    std::error_code error;
+    if (!std::filesystem::is_directory(assets, error)) {
+        std::fprintf(stderr, "snowpaw-inspect: %s is not a folder\n", assets.c_str());
+        return kExitFailed;
+    }
+    engine::FileUtils::getInstance().setAssetRoot(assets);
+    return inspect::previewPets(args[3]) ? kExitClean : kExitFailed;
+}
+
 int runCommand(const std::string& command, const std::vector<std::string>& args) {
     if (command == "image" && args.size() == 1)
         return inspectImage(args[0]);
@@ -287,6 +303,8 @@ int runCommand(const std::string& command, const std::vector<std::string>& args)
         return inspectShapes(args[0]);
     if (command == "layout")
         return inspectLayout(args);
+    if (command == "pets")
+        return inspectPets(args);
     return usage();
 }
 
