@@ -416,3 +416,20 @@ TEST_F(InspectProgramTest, SkeletonCommandShowsRealExportsWhole) {
         }
     }
 }
+
+TEST_F(InspectProgramTest, PetsCommandDrawsEveryPetTwice) {
+    ASSERT_EQ(run(std::string("pets --assets ") + SNOWPAW_ASSET_ROOT + " --shot out.png"), 0)
+        << err_;
+    engine::Image* shot = readPicture(folder_ / "out.png");
+    ASSERT_NE(shot, nullptr);
+    ASSERT_EQ(shot->getWidth(), 1363);
+    const engine::Color4B sky = shot->getPixel(3, 3);
+    // Each pet's tummy, in its column on both rows; the gaps between rows stay sky.
+    for (int pet = 0; pet < 6; ++pet) {
+        const int x = static_cast<int>(1363 * (pet + 0.5) / 6);
+        for (int y : {291, 674})
+            EXPECT_NE(shot->getPixel(x, y), sky) << pet << " at " << y;
+    }
+    EXPECT_EQ(run("pets --assets missing --shot out.png"), 1);
+    EXPECT_EQ(run("pets --shot out.png"), 2);
+}
