@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedAssets.h"
 #include "engine/Image.h"
 
 namespace {
@@ -17,11 +18,6 @@ using Json = nlohmann::json;
 const char* const kWelcome = "game/json/welcome.json";
 const char* const kInfo = "game/json/info.json";
 const char* const kLoading = "game/json/loading.json";
-
-std::vector<std::uint8_t> readAsset(const std::string& path) {
-    std::ifstream in(fs::path(SNOWPAW_ASSET_ROOT) / path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // The file read back by a strict parser; null when it is missing or broken.
 Json readLayout(const std::string& path) {

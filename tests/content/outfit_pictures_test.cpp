@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedAssets.h"
 #include "engine/Image.h"
 #include "scenes/pet/OutfitGeometry.h"
 
@@ -20,35 +21,6 @@ using content::scenes::pet::kOutfitRegions;
 using content::scenes::pet::OutfitRegion;
 
 const std::string kClothes = "game/choosePage/clothes/";
-
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    int alpha(int x, int y) const { return rgba[(y * width + x) * 4 + 3]; }
-    int inkPixels() const {
-        int count = 0;
-        for (std::size_t i = 3; i < rgba.size(); i += 4)
-            count += rgba[i] > 0;
-        return count;
-    }
-};
-
-// Through the engine's decoder, as the game loads it; zero size when it does not load.
-Decoded decodeAsset(const std::string& path) {
-    std::ifstream in(fs::path(SNOWPAW_ASSET_ROOT) / path, std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
-    engine::Image image;
-    Decoded decoded;
-    if (bytes.empty() || !image.initWithImageData(bytes.data(), bytes.size()))
-        return decoded;
-    decoded.width = image.getWidth();
-    decoded.height = image.getHeight();
-    decoded.rgba.assign(image.getData(), image.getData() + image.getDataLen());
-    return decoded;
-}
 
 std::string itemName(int item) {
     char name[16];

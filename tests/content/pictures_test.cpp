@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedAssets.h"
 #include "engine/Image.h"
 #include "pictures/SharedPictureList.h"
 
@@ -17,33 +18,6 @@ namespace fs = std::filesystem;
 using content::pictures::filesOf;
 using content::pictures::PictureFile;
 using content::pictures::sharedPictures;
-
-std::vector<std::uint8_t> readAsset(const std::string& path) {
-    std::ifstream in(fs::path(SNOWPAW_ASSET_ROOT) / path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Decoded {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-
-    const std::uint8_t* at(int x, int y) const { return &rgba[(y * width + x) * 4]; }
-    int alpha(int x, int y) const { return at(x, y)[3]; }
-};
-
-// Through the engine's own decoder, as the game will read it.
-Decoded decodeAsset(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = readAsset(path);
-    engine::Image image;
-    Decoded decoded;
-    if (bytes.empty() || !image.initWithImageData(bytes.data(), bytes.size()))
-        return decoded;
-    decoded.width = image.getWidth();
-    decoded.height = image.getHeight();
-    decoded.rgba.assign(image.getData(), image.getData() + image.getDataLen());
-    return decoded;
-}
 
 std::vector<PictureFile> allFiles() {
     std::vector<PictureFile> files;
