@@ -5,9 +5,9 @@
 
 #include "drawing/PictureSurface.h"
 #include "formats/RigPose.h"
-#include "scenes/pet/OutfitPictures.h"
-#include "scenes/pet/OutfitPieces.h"
-#include "scenes/pet/PetRigs.h"
+#include "scenes/pet/outfit/OutfitPictures.h"
+#include "scenes/pet/outfit/OutfitPieces.h"
+#include "scenes/pet/rig/PetRigs.h"
 
 namespace content::scenes::pet {
 
