@@ -230,7 +230,7 @@ TEST(PetRigCheckTest, NamesEachMissingPiece) {
     EXPECT_FALSE(content::scenes::pet::checkPetRig(rig, "cat"));
     engine::setLogSink(nullptr);
     ASSERT_EQ(errors.size(), 3u);
-    const std::vector<std::string> missing = {"clothes_clothes4x", "drink", "aniMagic"};
+    const std::vector<std::string> missing = {"drink", "clothes_clothes4x", "aniMagic"};
     for (std::size_t i = 0; i < missing.size(); ++i)
         EXPECT_NE(errors[i].find(missing[i]), std::string::npos) << errors[i];
 }
