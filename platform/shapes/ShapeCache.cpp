@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
@@ -13,10 +12,6 @@ namespace shapes {
 ShapeCache& ShapeCache::getInstance() {
     static ShapeCache instance;
     return instance;
-}
-
-ShapeCache::ShapeCache() {
-    engine::Director::getInstance().addCachePurger([this] { reset(); });
 }
 
 bool ShapeCache::addShapesWithFile(const std::string& plist) {

@@ -11,7 +11,9 @@ namespace shapes {
 
 // Named physics shapes loaded from shape files (layout in docs/formats.md): each
 // gives a body's fixtures and the anchor point its picture must use so that the
-// picture lines up with them. The Director's purge empties the cache.
+// picture lines up with them. Games load their shapes at set-up, before the
+// Director purges its caches on entering the scene, so shapes stay until a game
+// drops them (reset) or the program ends.
 class ShapeCache {
   public:
     static ShapeCache& getInstance();
@@ -41,7 +43,7 @@ class ShapeCache {
     void reset() { shapes_.clear(); }
 
   private:
-    ShapeCache();
+    ShapeCache() = default;
 
     bool load(const std::string& plist, const engine::Point& vertexScale);
 

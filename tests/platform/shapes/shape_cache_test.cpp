@@ -381,7 +381,7 @@ TEST_F(ShapeCacheTest, MalformedFilesLeaveTheCacheEmpty) {
     EXPECT_TRUE(cache().empty());
 }
 
-TEST_F(ShapeCacheTest, LaterFilesReplaceShapesAndPurgeEmptiesTheCache) {
+TEST_F(ShapeCacheTest, LaterFilesReplaceShapesAndOnlyAResetEmptiesTheCache) {
     ASSERT_TRUE(cache().addShapesWithFile(writeShapes("sample.plist", sampleBodies())));
     const ValueMap bigger{
         {"square", body("{0,0}", {128, 128},
@@ -391,7 +391,11 @@ TEST_F(ShapeCacheTest, LaterFilesReplaceShapesAndPurgeEmptiesTheCache) {
     EXPECT_NEAR(totalArea(makeBody("square")), 16, 1e-4f);
     EXPECT_TRUE(cache().hasShape("ell"));
 
+    // Entering a scene purges the Director's caches after the game loaded its shapes.
     engine::Director::getInstance().purgeCachedData();
+    EXPECT_TRUE(cache().hasShape("square"));
+    EXPECT_NEAR(totalArea(makeBody("square")), 16, 1e-4f);
+    cache().reset();
     EXPECT_TRUE(cache().empty());
 }
 
