@@ -13,5 +13,6 @@ void writeOpeningScenes(AssetWriter& writer);
 void writePetRigs(AssetWriter& writer);
 void writeOutfitPictures(AssetWriter& writer);
 void writePetScreens(AssetWriter& writer);
+void writeStreetRigs(AssetWriter& writer);
 
 }  // namespace content
