@@ -13,6 +13,7 @@ void writeOpeningScenes(AssetWriter& writer);
 void writePetRigs(AssetWriter& writer);
 void writeOutfitPictures(AssetWriter& writer);
 void writePetScreens(AssetWriter& writer);
+void writeStreetScene(AssetWriter& writer);
 void writeStreetRigs(AssetWriter& writer);
 
 }  // namespace content

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     content::writePetRigs(writer);
     content::writeOutfitPictures(writer);
     content::writePetScreens(writer);
+    content::writeStreetScene(writer);
     content::writeStreetRigs(writer);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
