@@ -61,10 +61,11 @@ void TransitionFade::finish() {
 void TransitionFade::onExit() {
     Scene::onExit();
     outScene_->onExit();
-    if (finished_) {
+    // Ended and handing over; a change that overtook the hand-over replaced it too.
+    if (finished_ && Director::getInstance().getRunningScene() == inScene_) {
         inScene_->onEnterTransitionDidFinish();
     } else {
-        // Replaced before it ended: the new scene never takes the stage.
+        // Replaced before its scene took the stage: that scene never does.
         Director::getInstance().getTouchDispatcher()->setDispatchEvents(true);
         inScene_->onExitTransitionDidStart();
         inScene_->onExit();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,33 @@ TEST_F(DirectorSceneTest, FadeTransitionTiming) {
     EXPECT_EQ(journal,
               (std::vector<std::string>{"old:exit", "new:enterFinished", "old:destroyed"}));
     EXPECT_TRUE(director().getTouchDispatcher()->isDispatchEvents());
+}
+
+TEST_F(DirectorSceneTest, AFadeOvertakenAsItEndsTakesItsSceneOffTheStage) {
+    director().runWithScene(JournalScene::create(&journal, "old"));
+    director().mainLoop(kFrame);
+    TransitionFade* first =
+        TransitionFade::create(0.5f, JournalScene::create(&journal, "first"), Color3B::white());
+    director().replaceScene(first);
+    director().mainLoop(kFrame);
+    while (first->getFadeOpacity() > 0)
+        director().mainLoop(kFrame);
+    ASSERT_EQ(director().getRunningScene(), first);
+    // The fade has ended and asked for its scene; before that scene takes the stage at
+    // the next frame, another change overtakes it.
+    director().replaceScene(
+        TransitionFade::create(0.5f, JournalScene::create(&journal, "second"), Color3B::white()));
+    journal.clear();
+    runFor(0.5f);
+    director().mainLoop(kFrame);
+
+    const auto count = [&](const std::string& entry) {
+        return std::count(journal.begin(), journal.end(), entry);
+    };
+    EXPECT_EQ(count("first:exit"), 1);
+    EXPECT_EQ(count("first:enterFinished"), 0);
+    EXPECT_EQ(count("first:destroyed"), 1);
+    EXPECT_EQ(count("second:enterFinished"), 1);
 }
 
 TEST_F(DirectorSceneTest, PauseStopsTimersAndActionsButNotFrames) {
