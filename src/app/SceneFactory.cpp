@@ -5,12 +5,15 @@
 #include "app/Welcome.h"
 #include "engine/Log.h"
 #include "pet/SelectScene.h"
+#include "street/StreetScene.h"
 
 engine::Scene* createPageScene(int page) {
     if (page == PBase::kPageWelcome)
         return Welcome::scene();
     if (page == PBase::kPageSelectPet)
         return SelectScene::scene();
+    if (page == PBase::kPageStreet)
+        return StreetScene::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
         return PlaceholderScene::scene(page);
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d", "createPageScene",

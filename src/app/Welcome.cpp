@@ -1,6 +1,7 @@
 #include "app/Welcome.h"
 
 #include "app/Config.h"
+#include "app/GameManager.h"
 #include "app/Globals.h"
 #include "app/SceneLayer.h"
 #include "engine/CompositeActions.h"
@@ -10,6 +11,7 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Scene.h"
 #include "layout/ZyLayerJson.h"
+#include "street/StreetPoint.h"
 #include "toolkit/ZyButton.h"
 #include "toolkit/ZySprite.h"
 #include "toolkit/ZyUtils.h"
@@ -85,6 +87,11 @@ void Welcome::initForParent() {
 }
 
 void Welcome::initstrat() {
+    // The first street of a run rolls in; later ones open at the child's own house.
+    if (GameManager::sharedGameManager()->introShown)
+        StreetPoint::sharedStreetPoint()->initPoint();
+    else
+        StreetPoint::sharedStreetPoint()->initPointFirstInGame();
     if (!layout)
         return;
     if (ZyButton* start = layout->getSubButtonByKey("start")) {

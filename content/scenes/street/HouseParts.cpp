@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/PictureSurface.h"
 #include "drawing/Scatter.h"
 #include "scenes/pet/PetPortrait.h"
 #include "scenes/street/HouseFootprint.h"
+#include "scenes/street/HouseRig.h"
 
 namespace content::scenes::street {
 
@@ -245,6 +247,21 @@ void drawOpenings(cairo_t* cr) {
     }
     circlePath(cr, pictureX(kAtticWindow.cx), pictureY(kAtticWindow.cy), kAtticWindow.width / 2);
     fillAndOutline(cr, kOpeningDark);
+    // The rig's resting door and panes, so a house without its rig (the child's own)
+    // still looks shut and lived in.
+    const auto paintOver = [cr](const formats::Picture& picture, const Opening& box) {
+        paintPicture(cr, picture, pictureX(box.cx - box.width / 2),
+                     pictureY(box.cy + box.height / 2), box.width, box.height);
+    };
+    for (const formats::RigImage& image : houseRigImages()) {
+        if (image.name == "door")
+            paintOver(image.picture, kDoor);
+        else if (image.name == "pane")
+            for (const Opening& window : kWindows)
+                paintOver(image.picture, window);
+        else if (image.name == "atticpane")
+            paintOver(image.picture, kAtticWindow);
+    }
 }
 
 void drawPlaque(Canvas& canvas, const Rgba& frame, const Rgba& backing,
