@@ -3,13 +3,15 @@
 
 #include "drawing/Paint.h"
 #include "drawing/Shapes.h"
+#include "formats/RigMotion.h"
 #include "scenes/street/DrawnRig.h"
-#include "scenes/street/RigMotion.h"
 #include "scenes/street/StreetRigs.h"
 
 namespace content::scenes::street {
 
 namespace {
+
+using formats::RigMotion;
 
 using namespace drawing;
 

@@ -1,11 +1,13 @@
+#include "formats/RigMotion.h"
 #include "scenes/street/DrawnRig.h"
 #include "scenes/street/Reindeer.h"
-#include "scenes/street/RigMotion.h"
 #include "scenes/street/StreetRigs.h"
 
 namespace content::scenes::street {
 
 namespace {
+
+using formats::RigMotion;
 
 formats::RigAnimation idle() {
     RigMotion m("aniIdle", 2.0f);

@@ -5,16 +5,20 @@
 #include "drawing/Canvas.h"
 #include "drawing/Paint.h"
 #include "drawing/Shapes.h"
+#include "formats/RigMotion.h"
 #include "scenes/pet/rig/PetPaint.h"
 #include "scenes/street/DrawnRig.h"
 #include "scenes/street/Reindeer.h"
-#include "scenes/street/RigMotion.h"
 #include "scenes/street/Santa.h"
 #include "scenes/street/StreetRigs.h"
 
 namespace content::scenes::street {
 
 namespace {
+
+using formats::MotionKey;
+using formats::repeated;
+using formats::RigMotion;
 
 using namespace drawing;
 

@@ -2,40 +2,11 @@
 
 namespace content::scenes::pet {
 
-namespace {
-
-const formats::RigCurve kEase = formats::RigCurve::bezier(0.42f, 0, 0.58f, 1);
-
-}  // namespace
-
 PetMotion::PetMotion(std::string name, float duration, float ears)
-    : duration_(duration), ears_(ears) {
-    animation_.name = std::move(name);
-}
-
-formats::RigBoneTimelines& PetMotion::timelinesOf(const std::string& bone) {
-    for (formats::RigBoneTimelines& timelines : animation_.bones)
-        if (timelines.bone == bone)
-            return timelines;
-    animation_.bones.push_back({bone, {}, {}, {}});
-    return animation_.bones.back();
-}
-
-std::vector<formats::RigVectorKey> PetMotion::vectorKeys(const std::vector<MotionKey>& keys,
-                                                         float rest) const {
-    std::vector<formats::RigVectorKey> out = {{0, rest, rest, kEase}};
-    for (const MotionKey& key : keys)
-        out.push_back({key.time, key.x, key.y, kEase});
-    out.push_back({duration_, rest, rest, {}});
-    return out;
-}
+    : motion_(std::move(name), duration), ears_(ears) {}
 
 PetMotion& PetMotion::rotate(const std::string& bone, const std::vector<MotionKey>& keys) {
-    std::vector<formats::RigRotateKey>& out = timelinesOf(bone).rotate;
-    out = {{0, 0, kEase}};
-    for (const MotionKey& key : keys)
-        out.push_back({key.time, key.x, kEase});
-    out.push_back({duration_, 0, {}});
+    motion_.turn(bone, keys);
     return *this;
 }
 
@@ -58,22 +29,18 @@ PetMotion& PetMotion::droopEars(const std::vector<MotionKey>& keys) {
 }
 
 PetMotion& PetMotion::move(const std::string& bone, const std::vector<MotionKey>& keys) {
-    timelinesOf(bone).translate = vectorKeys(keys, 0);
+    motion_.move(bone, keys);
     return *this;
 }
 
 PetMotion& PetMotion::scale(const std::string& bone, const std::vector<MotionKey>& keys) {
-    timelinesOf(bone).scale = vectorKeys(keys, 1);
+    motion_.scale(bone, keys);
     return *this;
 }
 
 PetMotion& PetMotion::show(const std::string& slot, const std::string& rest,
                            const std::vector<std::pair<float, std::string>>& keys) {
-    formats::RigSlotTimelines timelines{slot, {{0, rest}}, {}};
-    for (const auto& [time, attachment] : keys)
-        timelines.attachment.push_back({time, attachment});
-    timelines.attachment.push_back({duration_, rest});
-    animation_.slots.push_back(std::move(timelines));
+    motion_.show(slot, rest, keys);
     return *this;
 }
 

@@ -4,21 +4,15 @@
 #include <utility>
 #include <vector>
 
+#include "formats/RigMotion.h"
 #include "formats/SkeletonRig.h"
 
 namespace content::scenes::pet {
 
-// A key between the rest keys: a time and an angle (rotate) or an x, y pair (move,
-// scale).
-struct MotionKey {
-    float time;
-    float x;
-    float y = 0;
-};
+using formats::MotionKey;
 
-// Builds one animation that starts and ends exactly in the setup pose: every timeline
-// gets a rest key at 0 and at the end around the keys given, and eases in and out
-// between keys.
+// One pet animation that starts and ends exactly in the setup pose, with the pet's own
+// pairs: both arms or both ears turning together, mirrored.
 class PetMotion {
   public:
     PetMotion(std::string name, float duration, float ears);
@@ -39,16 +33,11 @@ class PetMotion {
     PetMotion& show(const std::string& slot, const std::string& rest,
                     const std::vector<std::pair<float, std::string>>& keys);
 
-    const formats::RigAnimation& animation() const { return animation_; }
+    const formats::RigAnimation& animation() const { return motion_.animation(); }
 
   private:
-    formats::RigBoneTimelines& timelinesOf(const std::string& bone);
-    std::vector<formats::RigVectorKey> vectorKeys(const std::vector<MotionKey>& keys,
-                                                  float rest) const;
-
-    float duration_;
+    formats::RigMotion motion_;
     float ears_;
-    formats::RigAnimation animation_;
 };
 
 }  // namespace content::scenes::pet

@@ -1,13 +1,13 @@
-#include "scenes/street/RigMotion.h"
+#include "formats/RigMotion.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace content::scenes::street {
+namespace content::formats {
 
 namespace {
 
-const formats::RigCurve kEase = formats::RigCurve::bezier(0.42f, 0, 0.58f, 1);
+const RigCurve kEase = RigCurve::bezier(0.42f, 0, 0.58f, 1);
 
 engine::Color4B withAlpha(float alpha) {
     return {255, 255, 255,
@@ -20,17 +20,17 @@ RigMotion::RigMotion(std::string name, float duration) : duration_(duration) {
     animation_.name = std::move(name);
 }
 
-formats::RigBoneTimelines& RigMotion::timelinesOf(const std::string& bone) {
-    for (formats::RigBoneTimelines& timelines : animation_.bones)
+RigBoneTimelines& RigMotion::timelinesOf(const std::string& bone) {
+    for (RigBoneTimelines& timelines : animation_.bones)
         if (timelines.bone == bone)
             return timelines;
     animation_.bones.push_back({bone, {}, {}, {}});
     return animation_.bones.back();
 }
 
-std::vector<formats::RigVectorKey> RigMotion::vectorKeys(const std::vector<MotionKey>& keys,
-                                                         float rest) const {
-    std::vector<formats::RigVectorKey> out = {{0, rest, rest, kEase}};
+std::vector<RigVectorKey> RigMotion::vectorKeys(const std::vector<MotionKey>& keys,
+                                                float rest) const {
+    std::vector<RigVectorKey> out = {{0, rest, rest, kEase}};
     for (const MotionKey& key : keys)
         out.push_back({key.time, key.x, key.y, kEase});
     out.push_back({duration_, rest, rest, {}});
@@ -39,8 +39,8 @@ std::vector<formats::RigVectorKey> RigMotion::vectorKeys(const std::vector<Motio
 
 RigMotion& RigMotion::turn(const std::string& bone, const std::vector<MotionKey>& keys,
                            bool linear) {
-    const formats::RigCurve curve = linear ? formats::RigCurve::linear() : kEase;
-    std::vector<formats::RigRotateKey>& out = timelinesOf(bone).rotate;
+    const RigCurve curve = linear ? RigCurve::linear() : kEase;
+    std::vector<RigRotateKey>& out = timelinesOf(bone).rotate;
     out = {{0, 0, curve}};
     for (const MotionKey& key : keys)
         out.push_back({key.time, key.x, curve});
@@ -59,7 +59,7 @@ RigMotion& RigMotion::scale(const std::string& bone, const std::vector<MotionKey
 }
 
 RigMotion& RigMotion::path(const std::string& bone, const std::vector<MotionKey>& keys) {
-    std::vector<formats::RigVectorKey>& out = timelinesOf(bone).translate;
+    std::vector<RigVectorKey>& out = timelinesOf(bone).translate;
     out.clear();
     for (const MotionKey& key : keys)
         out.push_back({key.time, key.x, key.y, kEase});
@@ -68,7 +68,7 @@ RigMotion& RigMotion::path(const std::string& bone, const std::vector<MotionKey>
 
 RigMotion& RigMotion::show(const std::string& slot, const std::string& rest,
                            const std::vector<std::pair<float, std::string>>& keys) {
-    formats::RigSlotTimelines timelines{slot, {{0, rest}}, {}};
+    RigSlotTimelines timelines{slot, {{0, rest}}, {}};
     for (const auto& [time, attachment] : keys)
         timelines.attachment.push_back({time, attachment});
     timelines.attachment.push_back({duration_, rest});
@@ -78,7 +78,7 @@ RigMotion& RigMotion::show(const std::string& slot, const std::string& rest,
 
 RigMotion& RigMotion::fade(const std::string& slot, float rest,
                            const std::vector<MotionKey>& keys) {
-    formats::RigSlotTimelines timelines{slot, {}, {{0, withAlpha(rest), kEase}}};
+    RigSlotTimelines timelines{slot, {}, {{0, withAlpha(rest), kEase}}};
     for (const MotionKey& key : keys)
         timelines.color.push_back({key.time, withAlpha(key.x), kEase});
     timelines.color.push_back({duration_, withAlpha(rest), {}});
@@ -95,4 +95,4 @@ std::vector<MotionKey> repeated(const std::vector<MotionKey>& pattern, float per
     return out;
 }
 
-}  // namespace content::scenes::street
+}  // namespace content::formats

@@ -6,7 +6,7 @@
 
 #include "formats/SkeletonRig.h"
 
-namespace content::scenes::street {
+namespace content::formats {
 
 // A key between the rest keys: a time and an angle (turn) or an x, y pair (move,
 // scale).
@@ -37,15 +37,14 @@ class RigMotion {
     RigMotion& fade(const std::string& slot, float rest, const std::vector<MotionKey>& keys);
 
     float duration() const { return duration_; }
-    const formats::RigAnimation& animation() const { return animation_; }
+    const RigAnimation& animation() const { return animation_; }
 
   private:
-    formats::RigBoneTimelines& timelinesOf(const std::string& bone);
-    std::vector<formats::RigVectorKey> vectorKeys(const std::vector<MotionKey>& keys,
-                                                  float rest) const;
+    RigBoneTimelines& timelinesOf(const std::string& bone);
+    std::vector<RigVectorKey> vectorKeys(const std::vector<MotionKey>& keys, float rest) const;
 
     float duration_;
-    formats::RigAnimation animation_;
+    RigAnimation animation_;
 };
 
 // `pattern` (times within one period) repeated from `from` for as long as it fits
@@ -53,4 +52,4 @@ class RigMotion {
 std::vector<MotionKey> repeated(const std::vector<MotionKey>& pattern, float period, float from,
                                 float until);
 
-}  // namespace content::scenes::street
+}  // namespace content::formats
