@@ -6,6 +6,14 @@
 
 namespace content::drawing {
 
+formats::Picture pictureOf(const Canvas& canvas) {
+    formats::Picture picture;
+    picture.width = canvas.width();
+    picture.height = canvas.height();
+    picture.rgba = canvas.straightRgba();
+    return picture;
+}
+
 cairo_surface_t* surfaceOf(const formats::Picture& picture) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);

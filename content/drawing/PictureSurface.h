@@ -6,6 +6,11 @@
 
 namespace content::drawing {
 
+class Canvas;
+
+// What the canvas shows, as the picture the writers pack and encode.
+formats::Picture pictureOf(const Canvas& canvas);
+
 // A cairo surface holding the picture (straight RGBA turned into cairo's native-endian
 // premultiplied ARGB words); the caller destroys it.
 cairo_surface_t* surfaceOf(const formats::Picture& picture);

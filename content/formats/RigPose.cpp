@@ -80,11 +80,7 @@ Picture drawSetupPose(const SkeletonRig& rig, int width, int height,
             paintRegion(canvas.cr(), *picture, toCanvas, w, h, slot.color.a / 255.0);
         }
     }
-    Picture out;
-    out.width = canvas.width();
-    out.height = canvas.height();
-    out.rgba = canvas.straightRgba();
-    return out;
+    return drawing::pictureOf(canvas);
 }
 
 }  // namespace content::formats

@@ -9,6 +9,7 @@
 #include "drawing/Colour.h"
 #include "drawing/Figures.h"
 #include "drawing/Paint.h"
+#include "drawing/PictureSurface.h"
 #include "drawing/Scatter.h"
 #include "drawing/Shadow.h"
 #include "drawing/Shapes.h"
@@ -27,9 +28,7 @@ formats::SheetPicture drawn(const std::string& name, int width, int height,
     draw(canvas);
     formats::SheetPicture out;
     out.name = name;
-    out.picture.width = canvas.width();
-    out.picture.height = canvas.height();
-    out.picture.rgba = canvas.straightRgba();
+    out.picture = pictureOf(canvas);
     return out;
 }
 

@@ -7,6 +7,7 @@
 #include "drawing/Colour.h"
 #include "drawing/Figures.h"
 #include "drawing/Paint.h"
+#include "drawing/PictureSurface.h"
 #include "drawing/Shapes.h"
 
 namespace content::gallery {
@@ -21,9 +22,7 @@ formats::RigImage image(const std::string& name, int width, int height,
     draw(canvas.cr(), width, height);
     formats::RigImage out;
     out.name = name;
-    out.picture.width = canvas.width();
-    out.picture.height = canvas.height();
-    out.picture.rgba = canvas.straightRgba();
+    out.picture = pictureOf(canvas);
     return out;
 }
 

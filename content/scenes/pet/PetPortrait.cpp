@@ -19,9 +19,7 @@ constexpr int kDefaultHat = 3;
 formats::Picture rendered(const pictures::Picture& picture) {
     drawing::Canvas canvas(picture.width, picture.height);
     picture.draw(canvas, pictures::Look::Normal);
-    formats::Picture out(picture.width, picture.height);
-    out.rgba = canvas.straightRgba();
-    return out;
+    return drawing::pictureOf(canvas);
 }
 
 const formats::Picture& defaultHat() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "drawing/Canvas.h"
+#include "drawing/PictureSurface.h"
 
 namespace content::scenes::street {
 
@@ -36,8 +37,7 @@ DrawnRig& DrawnRig::picture(const std::string& slot, const std::string& key, flo
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     draw(cr);
-    formats::Picture whole(canvas.width(), canvas.height());
-    whole.rgba = canvas.straightRgba();
+    const formats::Picture whole = drawing::pictureOf(canvas);
     const formats::PixelBounds shown = formats::opaqueBounds(whole);
     const float cx = left + static_cast<float>(shown.x) + shown.width / 2.0f;
     const float cy =

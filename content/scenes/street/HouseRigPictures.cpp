@@ -3,6 +3,7 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/Paint.h"
+#include "drawing/PictureSurface.h"
 #include "drawing/Shapes.h"
 #include "scenes/street/HouseFootprint.h"
 #include "scenes/street/HouseRig.h"
@@ -24,9 +25,7 @@ formats::RigImage image(const std::string& name, double width, double height,
     draw(canvas.cr(), width, height);
     formats::RigImage out;
     out.name = name;
-    out.picture.width = canvas.width();
-    out.picture.height = canvas.height();
-    out.picture.rgba = canvas.straightRgba();
+    out.picture = pictureOf(canvas);
     return out;
 }
 

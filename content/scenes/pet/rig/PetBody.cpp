@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawing/Canvas.h"
+#include "drawing/PictureSurface.h"
 #include "formats/SetupPose.h"
 #include "scenes/pet/OutfitGeometry.h"
 #include "scenes/pet/rig/BodyParts.h"
@@ -109,10 +110,7 @@ formats::Picture drawPart(PetPart& part) {
     cairo_translate(cr, -part.left, -part.bottom);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     part.draw(cr);
-    formats::Picture whole;
-    whole.width = canvas.width();
-    whole.height = canvas.height();
-    whole.rgba = canvas.straightRgba();
+    const formats::Picture whole = drawing::pictureOf(canvas);
     const formats::PixelBounds shown = formats::opaqueBounds(whole);
     part.left += static_cast<float>(shown.x);
     part.bottom += static_cast<float>(whole.height - shown.y - shown.height);
