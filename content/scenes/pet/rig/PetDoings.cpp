@@ -1,5 +1,7 @@
 // Arms: rotatePair with negative angles lifts both arms outwards; "arm_r" turning
 // positive swings the right paw in towards the chest.
+#include <vector>
+
 #include "scenes/pet/rig/PetAnimations.h"
 #include "scenes/pet/rig/PetMotion.h"
 
@@ -53,16 +55,20 @@ formats::RigAnimation eatAnimation(float ears) {
 }
 
 formats::RigAnimation drinkAnimation(float ears) {
-    PetMotion m("aniDrink", 1.6f, ears);
-    // Cup up to the mouth, head back for three sips, cup down.
-    m.rotate("arm_r", {{0.35f, 105}, {1.25f, 105}});
-    m.rotate("arm_l", {{0.35f, -30}, {1.25f, -30}});
-    m.rotate("head", {{0.4f, 8}, {1.2f, 8}});
-    m.move("head", {{0.4f, 0, 9}, {0.6f, 0, 6}, {0.8f, 0, 9}, {1.0f, 0, 6}, {1.2f, 0, 9}});
-    m.move("body", {{0.4f, 0, 3}, {1.2f, 0, 3}});
-    m.turnEars({{0.4f, 6}, {1.2f, 6}});
-    m.show("eyes", "eyes_open", {{0.35f, "eyes_closed"}, {1.25f, "eyes_open"}});
-    m.show("mouth", "mouth_smile", {{0.35f, "mouth_o"}, {1.25f, "mouth_smile"}});
+    // Long enough for a whole cup: the level falls for about 2.3 s.
+    PetMotion m("aniDrink", 2.6f, ears);
+    // Cup up to the mouth, head back for sip after sip, cup down.
+    m.rotate("arm_r", {{0.35f, 105}, {2.25f, 105}});
+    m.rotate("arm_l", {{0.35f, -30}, {2.25f, -30}});
+    m.rotate("head", {{0.4f, 8}, {2.2f, 8}});
+    std::vector<MotionKey> sips;
+    for (int sip = 0; sip <= 9; ++sip)
+        sips.push_back({0.4f + sip * 0.2f, 0, sip % 2 == 0 ? 9.0f : 6.0f});
+    m.move("head", sips);
+    m.move("body", {{0.4f, 0, 3}, {2.2f, 0, 3}});
+    m.turnEars({{0.4f, 6}, {2.2f, 6}});
+    m.show("eyes", "eyes_open", {{0.35f, "eyes_closed"}, {2.25f, "eyes_open"}});
+    m.show("mouth", "mouth_smile", {{0.35f, "mouth_o"}, {2.25f, "mouth_smile"}});
     return m.animation();
 }
 
