@@ -4,6 +4,7 @@
 #include "app/PlaceholderScene.h"
 #include "app/Welcome.h"
 #include "engine/Log.h"
+#include "games/p001/P001.h"
 #include "pet/SelectScene.h"
 #include "street/StreetScene.h"
 
@@ -14,6 +15,8 @@ engine::Scene* createPageScene(int page) {
         return SelectScene::scene();
     if (page == PBase::kPageStreet)
         return StreetScene::scene();
+    if (page == PBase::kPageFirstGame)
+        return P001::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
         return PlaceholderScene::scene(page);
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d", "createPageScene",

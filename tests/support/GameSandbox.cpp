@@ -13,6 +13,7 @@
 #include "engine/RecordingAudioEngine.h"
 #include "engine/UserDefault.h"
 #include "engine/View.h"
+#include "games/p001/P001.h"
 #include "pet/Model.h"
 #include "toolkit/Common.h"
 #include "toolkit/ZyUtils.h"
@@ -68,6 +69,7 @@ void GameSandbox::resetProcessState() {
     ZyUtils::resetState();
     GameManager::resetSharedGameManager();
     Model::resetItemEffectClock();
+    P001::resetMoodTimers();
     engine::Director& director = engine::Director::getInstance();
     director.reset();
     director.getView()->setFrameSize(1363, 768);
