@@ -15,5 +15,6 @@ void writeOutfitPictures(AssetWriter& writer);
 void writePetScreens(AssetWriter& writer);
 void writeStreetScene(AssetWriter& writer);
 void writeStreetRigs(AssetWriter& writer);
+void writeFeedingGame(AssetWriter& writer);
 
 }  // namespace content
