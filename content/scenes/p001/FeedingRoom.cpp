@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "drawing/Bunting.h"
 #include "drawing/Figures.h"
 #include "drawing/Paint.h"
 #include "drawing/Scatter.h"
@@ -295,30 +296,6 @@ void drawTree(Canvas& canvas) {
     drawGiftBox(canvas, 200, kFloorY - 44, 60, 52, palette::kGreen, palette::kRed);
 }
 
-// Pennants hanging in a swoop from (x0, y) to (x1, y).
-void drawBunting(cairo_t* cr, double x0, double x1, double y, double sag, int colourShift) {
-    const Rgba colours[] = {palette::kRed,  palette::kYellow, palette::kGreen, palette::kSky,
-                            palette::kPink, palette::kOrange, palette::kPurple};
-    auto ropeY = [&](double x) {
-        const double t = (x - x0) / (x1 - x0);
-        return y + sag * 4 * t * (1 - t);
-    };
-    cairo_move_to(cr, x0, y);
-    for (double x = x0; x <= x1; x += 10)
-        cairo_line_to(cr, x, ropeY(x));
-    outlinePath(cr, 4);
-    int i = colourShift;
-    for (double x = x0 + 24; x < x1 - 40; x += 58, ++i) {
-        const double a = ropeY(x);
-        const double b = ropeY(x + 40);
-        polygonPath(cr, {{x, a}, {x + 40, b}, {x + 20, (a + b) / 2 + 50}});
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        fillAndOutline(cr, Fill::vertical(a, a + 50, colours[i % 7], 0.18), 4);
-        circlePath(cr, x + 20, (a + b) / 2 + 16, 5);
-        fillPath(cr, withAlpha(palette::kWhite, 0.8));
-    }
-}
-
 void drawBackground(Canvas& canvas, Look) {
     cairo_t* cr = canvas.cr();
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -328,8 +305,11 @@ void drawBackground(Canvas& canvas, Look) {
     drawWreath(cr, kHearthX, 132, 48);
     drawFireplace(canvas);
     drawTree(canvas);
-    drawBunting(cr, -20, kW / 2, 14, 46, 0);
-    drawBunting(cr, kW / 2, kW + 20, 14, 46, 3);
+    const BuntingStyle pennants{40, 50, 58, 24, 0, true};
+    drawBunting(cr, -20, kW / 2, 14, 46, pennants);
+    BuntingStyle second = pennants;
+    second.colourShift = 3;
+    drawBunting(cr, kW / 2, kW + 20, 14, 46, second);
 }
 
 // A long table under a red cloth: the top, where the plates stand, then the front of the

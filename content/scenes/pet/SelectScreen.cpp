@@ -1,6 +1,7 @@
 #include <cmath>
 #include <string>
 
+#include "drawing/Bunting.h"
 #include "drawing/ButtonFace.h"
 #include "drawing/Figures.h"
 #include "drawing/FileSuffix.h"
@@ -38,27 +39,6 @@ const PetCard kCards[] = {
     {1, palette::kPink}, {2, palette::kOrange}, {3, palette::kGreen},
     {4, rgb(0x2fb8a8)},  {5, palette::kBlue},   {6, palette::kPurple},
 };
-
-// A string of bright pennants hanging in a soft curve from (x0, y0) to (x1, y0).
-void drawBunting(cairo_t* cr, double x0, double x1, double y0, double sag) {
-    const Rgba colours[] = {palette::kRed,  palette::kYellow, palette::kGreen, palette::kSky,
-                            palette::kPink, palette::kOrange, palette::kPurple};
-    auto ropeY = [&](double x) {
-        const double t = (x - x0) / (x1 - x0);
-        return y0 + sag * 4 * t * (1 - t);
-    };
-    cairo_move_to(cr, x0, y0);
-    for (double x = x0; x <= x1; x += 10)
-        cairo_line_to(cr, x, ropeY(x));
-    outlinePath(cr, 4);
-    int i = 0;
-    for (double x = x0 + 30; x < x1 - 40; x += 62, ++i) {
-        const double a = ropeY(x);
-        const double b = ropeY(x + 44);
-        polygonPath(cr, {{x, a}, {x + 44, b}, {x + 22, (a + b) / 2 + 56}});
-        fillAndOutline(cr, Fill::vertical(a, a + 56, colours[i % 7], 0.18), 4);
-    }
-}
 
 void drawSun(cairo_t* cr, double cx, double cy, double r) {
     for (int i = 0; i < 12; ++i) {
