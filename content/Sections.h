@@ -16,5 +16,6 @@ void writePetScreens(AssetWriter& writer);
 void writeStreetScene(AssetWriter& writer);
 void writeStreetRigs(AssetWriter& writer);
 void writeFeedingGame(AssetWriter& writer);
+void writeDressUpRoom(AssetWriter& writer);
 
 }  // namespace content
