@@ -5,6 +5,7 @@
 #include "app/Welcome.h"
 #include "engine/Log.h"
 #include "games/p001/P001.h"
+#include "pet/PetHome.h"
 #include "pet/SelectScene.h"
 #include "street/StreetScene.h"
 
@@ -15,6 +16,8 @@ engine::Scene* createPageScene(int page) {
         return SelectScene::scene();
     if (page == PBase::kPageStreet)
         return StreetScene::scene();
+    if (page == PBase::kPagePetHome)
+        return PetHome::scene();
     if (page == PBase::kPageFirstGame)
         return P001::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)

@@ -120,12 +120,15 @@ TEST_F(FeedingCupsTest, TheFinishLeadsBackThroughTheLoadingPage) {
     dragCup(game, 1, worldCentre(game->getZone(1).area));
     time_.seconds(4);
     ASSERT_TRUE(game->isFinished());
-    time_.seconds(3.1f);
-    EXPECT_TRUE(game->isLeaving());
-    time_.seconds(1.1f);
-    EXPECT_EQ(runningPage(), 1016);
-    time_.seconds(3.6f);
-    EXPECT_EQ(runningPage(), 1003);
+    // The game is let go on the way; only the pages it passes are watched.
+    std::vector<int> pages;
+    for (int frame = 0; frame < 10 * 60; ++frame) {
+        time_.frames(1);
+        const int page = runningPage();
+        if (page != 0 && (pages.empty() || pages.back() != page))
+            pages.push_back(page);
+    }
+    EXPECT_EQ(pages, (std::vector<int>{1006, 1016, 1003}));
 }
 
 TEST_F(FeedingCupsTest, AGameWithoutItsLayoutStillLeavesByTheBackKey) {
