@@ -6,38 +6,13 @@
 #include <vector>
 
 #include "GeneratedAssets.h"
+#include "GeneratedLayouts.h"
 #include "scenes/dressup/DressUpGeometry.h"
 
 namespace {
 
 namespace room = content::scenes::dressup;
 using Json = nlohmann::json;
-
-struct Found {
-    const Json* node = nullptr;
-    const Json* parent = nullptr;
-};
-
-// The first node with that name in depth-first pre-order, as the game's look-up finds it.
-Found findNode(const Json& node, const std::string& name) {
-    for (const Json& child : node.at("children")) {
-        if (child.at("options").value("name", "") == name)
-            return {&child, &node};
-        if (const Found found = findNode(child, name); found.node)
-            return found;
-    }
-    return {};
-}
-
-const Json& options(const Json& node) {
-    return node.at("options");
-}
-
-std::string picturePath(const Json& node) {
-    const Json& o = options(node);
-    return o.contains("normalData") ? o.at("normalData").at("path")
-                                    : o.at("fileNameData").at("path");
-}
 
 std::string fileName(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
@@ -52,7 +27,7 @@ class DressUpRoomTest : public ::testing::Test {
     }
     const Json& root() const { return layout.at("widgetTree"); }
     const Json& node(const std::string& key) const {
-        const Found found = findNode(root(), key);
+        const FoundNode found = findNode(root(), key);
         EXPECT_NE(found.node, nullptr) << key;
         return found.node ? *found.node : root();
     }
@@ -83,7 +58,7 @@ TEST_F(DressUpRoomTest, EveryKeyTheRoomLooksUpIsThereWithItsKindAndParent) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const Found found = findNode(root(), c.key);
+        const FoundNode found = findNode(root(), c.key);
         ASSERT_NE(found.node, nullptr);
         EXPECT_EQ(found.node->at("classname"), c.kind);
         EXPECT_EQ(options(*found.parent).value("name", ""), c.parent);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GeneratedAssets.h"
+#include "GeneratedLayouts.h"
 #include "scenes/p001/FeedingGeometry.h"
 #include "shapes/ShapeCache.h"
 
@@ -14,31 +15,6 @@ namespace {
 
 namespace p001 = content::scenes::p001;
 using Json = nlohmann::json;
-
-struct Found {
-    const Json* node = nullptr;
-    const Json* parent = nullptr;
-};
-
-Found findNode(const Json& node, const std::string& name) {
-    for (const Json& child : node.at("children")) {
-        if (child.at("options").value("name", "") == name)
-            return {&child, &node};
-        if (const Found found = findNode(child, name); found.node)
-            return found;
-    }
-    return {};
-}
-
-const Json& options(const Json& node) {
-    return node.at("options");
-}
-
-std::string picturePath(const Json& node) {
-    const Json& o = options(node);
-    return o.contains("normalData") ? o.at("normalData").at("path")
-                                    : o.at("fileNameData").at("path");
-}
 
 std::string cupPart(int design, const char* part) {
     return "g" + std::to_string(design) + "_" + part;
@@ -53,7 +29,7 @@ class FeedingLayoutTest : public ::testing::Test {
     }
     const Json& root() const { return layout.at("widgetTree"); }
     const Json& node(const std::string& key) const {
-        const Found found = findNode(root(), key);
+        const FoundNode found = findNode(root(), key);
         EXPECT_NE(found.node, nullptr) << key;
         return found.node ? *found.node : root();
     }
@@ -96,7 +72,7 @@ TEST_F(FeedingLayoutTest, EveryKeyTheGameReadsIsThereWithItsKindParentAndOrder) 
                 {cupPart(design, parts[i]), "ImageView", p001::numbered("glass%03d", design), i});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const Found found = findNode(root(), c.key);
+        const FoundNode found = findNode(root(), c.key);
         ASSERT_NE(found.node, nullptr);
         EXPECT_EQ(found.node->at("classname"), c.kind);
         EXPECT_EQ(options(*found.parent).value("name", ""), c.parent);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GeneratedAssets.h"
+#include "GeneratedLayouts.h"
 #include "engine/FileUtils.h"
 #include "engine/TextureCache.h"
 #include "scenes/street/StreetGeometry.h"
@@ -24,36 +25,11 @@ using Json = nlohmann::json;
 const char* const kStreet = "game/json/street.json";
 const char* const kDialog = "game/json/chooseDialog.json";
 
-Json readLayout(const std::string& path) {
-    const std::vector<std::uint8_t> bytes = readAsset(path);
-    return Json::parse(bytes.begin(), bytes.end(), nullptr, false);
-}
-
-struct Found {
-    const Json* node = nullptr;
-    const Json* parent = nullptr;
-};
-
-// The first node with that name in depth-first pre-order, as the game's look-up finds it.
-Found findNode(const Json& node, const std::string& name) {
-    for (const Json& child : node.at("children")) {
-        if (child.at("options").value("name", "") == name)
-            return {&child, &node};
-        if (const Found found = findNode(child, name); found.node)
-            return found;
-    }
-    return {};
-}
-
 const Json* childWithTag(const Json& node, int tag) {
     for (const Json& child : node.at("children"))
         if (child.at("options").value("tag", 0) == tag)
             return &child;
     return nullptr;
-}
-
-const Json& options(const Json& node) {
-    return node.at("options");
 }
 
 void collectPictures(const Json& node, std::vector<std::string>& paths) {
@@ -62,12 +38,6 @@ void collectPictures(const Json& node, std::vector<std::string>& paths) {
             paths.push_back(options(node).at(role).at("path"));
     for (const Json& child : node.at("children"))
         collectPictures(child, paths);
-}
-
-std::string picturePath(const Json& node) {
-    const Json& o = options(node);
-    return o.contains("normalData") ? o.at("normalData").at("path")
-                                    : o.at("fileNameData").at("path");
 }
 
 // The tile's pictures, left to right, as the layout lays them in the tile.
@@ -122,7 +92,7 @@ TEST_F(StreetLayoutTest, EveryKeyTheSceneLooksUpIsThereWithItsKindAndParent) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        const Found found = findNode(root(), c.key);
+        const FoundNode found = findNode(root(), c.key);
         ASSERT_NE(found.node, nullptr);
         const std::string kind = found.node->at("classname");
         if (*c.kind)
@@ -149,7 +119,7 @@ TEST_F(StreetLayoutTest, TilesArePairsSideBySideAsWideAsTheirStep) {
         for (int tile = 1; tile <= 2; ++tile) {
             const std::string key = std::string(pair.key) + "_" + std::to_string(tile);
             SCOPED_TRACE(key);
-            const Found found = findNode(root(), key);
+            const FoundNode found = findNode(root(), key);
             ASSERT_NE(found.node, nullptr);
             const Json& o = options(*found.node);
             EXPECT_EQ(o.at("anchorPointX"), 0);
@@ -181,7 +151,7 @@ TEST_F(StreetLayoutTest, TilesArePairsSideBySideAsWideAsTheirStep) {
 TEST_F(StreetLayoutTest, HousesStandOnThePavementWithBodyRigAndClearButton) {
     for (int house = 1; house <= 8; ++house) {
         SCOPED_TRACE(house);
-        const Found found = findNode(root(), "house_" + std::to_string(house));
+        const FoundNode found = findNode(root(), "house_" + std::to_string(house));
         ASSERT_NE(found.node, nullptr);
         const Json& node = *found.node;
         const Json& o = options(node);
@@ -212,7 +182,7 @@ TEST_F(StreetLayoutTest, HousesStandOnThePavementWithBodyRigAndClearButton) {
         const Json property = Json::parse(std::string(options(*rig).at("customProperty")));
         EXPECT_EQ(property.at("JsonFile"), std::string(street::kHouseRig) + ".json");
 
-        const Found button = findNode(node, "Button_" + std::to_string(house));
+        const FoundNode button = findNode(node, "Button_" + std::to_string(house));
         ASSERT_NE(button.node, nullptr);
         const Decoded clear = decodeAsset(picturePath(*button.node));
         EXPECT_EQ(clear.width, street::kHouseWidth);
@@ -391,7 +361,7 @@ TEST(ChooseDialogTest, IsACardWithThreeButtonsThatEachHaveAPressedLook) {
     EXPECT_LT(height, 600);
     for (const char* key : {"button_1", "button_2", "button_3"}) {
         SCOPED_TRACE(key);
-        const Found found = findNode(root, key);
+        const FoundNode found = findNode(root, key);
         ASSERT_NE(found.node, nullptr);
         EXPECT_EQ(found.node->at("classname"), "Button");
         const Json& o = options(*found.node);
