@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "drawing/ZyGraphics.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -38,18 +38,6 @@ struct Placement {
     engine::Point position;
     engine::Point anchor;
 };
-
-// Each colour channel divided by alpha / 255, truncated: the kept picture is
-// premultiplied, files are read by programs that expect straight alpha.
-void unblendPixels(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        const std::uint8_t alpha = rgba[i + 3];
-        for (std::size_t c = i; c < i + 3; ++c) {
-            const float value = alpha == 0 ? 0.0f : rgba[c] / (alpha / 255.0f);
-            rgba[c] = static_cast<std::uint8_t>(std::min(value, 255.0f));
-        }
-    }
-}
 
 }  // namespace
 
@@ -143,8 +131,10 @@ bool ZyUtils::saveImage(engine::Image* image, const std::string& path, bool asJp
                         bool unblendAlpha) {
     std::vector<std::uint8_t> pixels(image->getData(), image->getData() + image->getDataLen());
     const bool unblend = unblendAlpha && image->hasPremultipliedAlpha();
+    // The kept picture is premultiplied; files are read by programs that expect
+    // straight alpha.
     if (unblend)
-        unblendPixels(pixels);
+        ZyGraphics::unblendPixels(pixels.data(), pixels.size());
     engine::Image* copy = engine::Image::create();
     if (!copy || !copy->initWithRawData(pixels.data(), image->getWidth(), image->getHeight(),
                                         image->hasPremultipliedAlpha() && !unblend))
