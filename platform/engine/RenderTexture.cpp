@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -112,6 +115,26 @@ Image* RenderTexture::newImage() {
         r->readPixels(Rect(0, 0, static_cast<float>(width_), static_cast<float>(height_)));
     end();
     return image;
+}
+
+bool RenderTexture::restoreImage(const Image& image) {
+    Renderer* r = renderer();
+    Texture2D* texture = getTexture();
+    if (!r || !texture)
+        return false;
+    if (image.getWidth() != width_ || image.getHeight() != height_) {
+        logError(kLogTag, "RenderTexture::restoreImage: a %d x %d image does not fit %d x %d",
+                 image.getWidth(), image.getHeight(), width_, height_);
+        return false;
+    }
+    // Quads still queued for this texture must land before their pixels are replaced.
+    r->flush();
+    // The texture keeps framebuffer rows, bottom-up; the image is top-down.
+    const std::size_t row = static_cast<std::size_t>(width_) * 4;
+    std::vector<std::uint8_t> bottomUp(image.getDataLen());
+    for (int y = 0; y < height_; ++y)
+        std::copy_n(image.getData() + (height_ - 1 - y) * row, row, bottomUp.data() + y * row);
+    return texture->updateWithData(bottomUp.data(), 0, 0, width_, height_);
 }
 
 bool RenderTexture::saveToFile(const std::string& path, bool unpremultiply) {

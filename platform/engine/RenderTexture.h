@@ -37,6 +37,9 @@ class RenderTexture : public Node {
 
     // The texture's pixels, rows top-down, premultiplied.
     Image* newImage();
+    // Puts back pixels taken by newImage(), byte for byte. False (and nothing changes)
+    // for an image of another size.
+    bool restoreImage(const Image& image);
     // PNG or JPEG by extension; straight alpha unless told otherwise.
     bool saveToFile(const std::string& path, bool unpremultiply = true);
 

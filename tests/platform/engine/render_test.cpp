@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "HeadlessGL.h"
@@ -142,6 +143,34 @@ TEST_F(RenderTest, TranslucentColourLayerKeepsItsAlphaInARenderTexture) {
     Color4B pixel = target->newImage()->getPixel(8, 8);
     EXPECT_NEAR(pixel.a, 128, 2);
     EXPECT_NEAR(pixel.r, 128, 2);  // premultiplied
+}
+
+TEST_F(RenderTest, RenderTextureTakesBackItsOwnPixelsByteForByte) {
+    RenderTexture* target = RenderTexture::create(48, 32);
+    ASSERT_NE(target, nullptr);
+    LayerColor* band = LayerColor::create(Color4B(200, 40, 10, 160), 48, 8);
+    band->retain();
+    target->beginWithClear(0, 0.5f, 1, 0.75f);
+    target->drawNode(band);
+    target->end();
+    Image* before = target->newImage();
+    ASSERT_NE(before, nullptr);
+    before->retain();
+
+    target->beginWithClear(1, 1, 1, 1);
+    target->end();
+    ASSERT_TRUE(target->restoreImage(*before));
+    Image* after = target->newImage();
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(std::equal(before->getData(), before->getData() + before->getDataLen(),
+                           after->getData(), after->getData() + after->getDataLen()));
+
+    Image* other = Image::create();
+    ASSERT_TRUE(other->initWithSize(32, 48));
+    EXPECT_FALSE(target->restoreImage(*other));
+    EXPECT_EQ(target->newImage()->getPixel(3, 3), before->getPixel(3, 3));
+    before->release();
+    band->release();
 }
 
 TEST_F(RenderTest, RenderTexturesNest) {
