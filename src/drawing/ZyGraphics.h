@@ -47,16 +47,22 @@ class ZyGraphics {
     static void searchNewSeed(engine::Image* image, SeedStack& stack, int left, int right, int y,
                               const engine::Color4B& colour, const ColorList& borders,
                               int tolerance);
+    // How a fill used its seed stack, for measuring it.
+    struct FillStats {
+        std::size_t seedsPushed = 0;
+        std::size_t peakDepth = 0;
+    };
     // A 4-connected boundary fill from the point: every pixel reached that matches no
-    // border colour gets the colour. Returns the pixels painted; an empty image is left
-    // alone.
+    // border colour gets the colour. Returns the pixels painted, counting a pixel again
+    // when a later run passes over it; an empty image is left alone. The stats, when
+    // asked for, are filled in at the end.
     static std::size_t fillColor(engine::Image* image, const engine::Point& point,
                                  const engine::Color4B& colour, const ColorList& borders,
-                                 int tolerance);
+                                 int tolerance, FillStats* stats = nullptr);
     static std::size_t fillColor(engine::Image* image, const engine::Point& point,
                                  const engine::Color4B& colour, const engine::Color4B& border,
-                                 int tolerance) {
-        return fillColor(image, point, colour, ColorList{border}, tolerance);
+                                 int tolerance, FillStats* stats = nullptr) {
+        return fillColor(image, point, colour, ColorList{border}, tolerance, stats);
     }
 
     static void blendAlpha(engine::Image* image);

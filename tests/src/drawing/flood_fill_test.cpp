@@ -105,6 +105,36 @@ TEST(FloodFill, CountsWhatItPaintsAndLeavesAnEmptyImageAlone) {
     EXPECT_EQ(ZyGraphics::fillColor(nullptr, engine::Point(0, 0), kRed, kBlack, 0), 0u);
 }
 
+TEST(FloodFill, ReportsTheSeedsItUsed) {
+    // The top row's run seeds the three teeth below it at once.
+    engine::Image* image = drawn({"#######", "#.....#", "#.#.#.#", "#######"});
+    ZyGraphics::FillStats stats;
+    EXPECT_EQ(ZyGraphics::fillColor(image, engine::Point(3, 1), kRed, kBlack, 0, &stats), 8u);
+    EXPECT_EQ(stats.seedsPushed, 4u);
+    EXPECT_EQ(stats.peakDepth, 3u);
+    EXPECT_EQ(picture(image),
+              (std::vector<std::string>{"#######", "#rrrrr#", "#r#r#r#", "#######"}));
+}
+
+// Row 1 after a fill from the right of a two-pixel line of the given colour.
+std::string filledBesideALine(const engine::Color4B& line, const ZyGraphics::ColorList& borders,
+                              int tolerance) {
+    engine::Image* image = drawn({"......", "......", "......", "......"});
+    image->setPixel(2, 1, line);
+    image->setPixel(2, 2, line);
+    ZyGraphics::fillColor(image, engine::Point(4, 1), kRed, borders, tolerance);
+    return picture(image)[1];
+}
+
+TEST(FloodFill, LinesNearABorderColourOrInTheListHold) {
+    // Three steps from black, shown as paper while it is not painted over.
+    const engine::Color4B nearBlack(1, 1, 1, 255);
+    EXPECT_EQ(filledBesideALine(nearBlack, {kBlack}, 3), "...rr.");
+    EXPECT_EQ(filledBesideALine(nearBlack, {kBlack}, 2), ".rrrr.");
+    EXPECT_EQ(filledBesideALine(nearBlack, {kGrey, kBlack}, 3), "...rr.");
+    EXPECT_EQ(filledBesideALine(kGrey, {kBlack, kGrey}, 0), "..grr.");
+}
+
 TEST(FloodFill, BordersMatchWithinTheirTolerance) {
     const ZyGraphics::ColorList dark = {engine::Color4B(10, 10, 10, 255)};
     EXPECT_TRUE(ZyGraphics::ccc4BEqual(engine::Color4B(11, 11, 11, 255), dark, 3));
