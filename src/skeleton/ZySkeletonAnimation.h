@@ -121,7 +121,7 @@ class ZySkeletonAnimation : public skeletal::SkeletonNode,
     engine::Point getSlotWorldPosition(skeletal::Slot* slot);
     // Where the slot's bone origin lies in its region picture, as an anchor fraction.
     engine::Point getSlotAnchorPoint(const std::string& slotName);
-    engine::Point getSlotAnchorPoint(skeletal::Slot* slot);
+    static engine::Point getSlotAnchorPoint(skeletal::Slot* slot);
     void getSlotInfo(skeletal::Slot* slot, engine::Point& anchor, engine::Point& worldPosition,
                      engine::Size& size, float& rotation);
 
