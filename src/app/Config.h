@@ -17,6 +17,13 @@ constexpr const char* kParentsPageLink = "https://snowpaw.example/parents";
 constexpr const char* kMoreGamesKey = "snowpawgames";
 constexpr const char* kMoreGamesLink = "https://snowpaw.example/games";
 constexpr const char* kAppId = "snowpaw-games-app";
+// The mail that goes with a photo of the child's picture.
+constexpr const char* kPhotoMailSubject = "Snowpaw!";
+constexpr const char* kPhotoMailBody =
+    "Look at the best app for you!\n\nIt's the funnest Kids game.\n\nHere is a link to Snowpaw "
+    "in the App Store: ";
+// The album photos are saved into.
+constexpr const char* kAlbumName = "Snowpaw";
 constexpr const char* kRatingMessage =
     "If you like this game please rate it to keep free updates coming. Thanks!";
 

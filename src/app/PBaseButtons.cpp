@@ -13,12 +13,6 @@ constexpr std::int64_t kCameraIntervalMs = 300;
 constexpr std::int64_t kAlbumIntervalMs = 3000;
 constexpr float kHomeFadeSeconds = 0.5f;
 
-constexpr const char* kEmailSubject = "Snowpaw!";
-constexpr const char* kEmailBody =
-    "Look at the best app for you!\n\nIt's the funnest Kids game.\n\nHere is a link to Snowpaw "
-    "in the App Store: ";
-constexpr const char* kAlbumPrefix = "Snowpaw";
-
 }  // namespace
 
 void PBase::onClickButton(engine::Node* sender) {
@@ -64,7 +58,8 @@ void PBase::onClickButton(engine::Node* sender) {
             Common::sound.play("Menu:0003");
             break;
         case kTagEmail:
-            ZyUtils::sendEmail("", kEmailSubject, std::string(kEmailBody) + Config::kStoreWebLink,
+            ZyUtils::sendEmail("", Config::kPhotoMailSubject,
+                               std::string(Config::kPhotoMailBody) + Config::kStoreWebLink,
                                ZyUtils::saveLastScreenShot(true, false));
             break;
         case kTagShare:
@@ -73,7 +68,7 @@ void PBase::onClickButton(engine::Node* sender) {
             break;
         case kTagAlbum:
             if (ZyUtils::canClick(kAlbumIntervalMs))
-                ZyUtils::saveLastScreenShotToSystemAlbum(kAlbumPrefix, true, false);
+                ZyUtils::saveLastScreenShotToSystemAlbum(Config::kAlbumName, true, false);
             break;
         default:
             break;
