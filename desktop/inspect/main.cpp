@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FillReport.h"
 #include "ImageReport.h"
 #include "LayoutPreview.h"
 #include "LayoutReport.h"
@@ -35,6 +36,9 @@ constexpr int kExitUsage = 2;
 int usage() {
     std::fputs(
         "usage: snowpaw-inspect image FILE\n"
+        "       snowpaw-inspect fill IMAGE.png X Y [--colour R,G,B] [--out OUT.png]\n"
+        "           (the painting game's bucket from pixel X, Y counted from the top-left\n"
+        "           corner; the colour defaults to 252,240,217)\n"
         "       snowpaw-inspect plist FILE\n"
         "       snowpaw-inspect particles FILE.plist --seconds S --shot OUT.png\n"
         "       snowpaw-inspect skeleton FILE.json FILE.atlas [--skin S] [--animation A --time T]"
@@ -56,15 +60,46 @@ std::string absolute(const std::string& path) {
     return error ? path : full.string();
 }
 
-int inspectImage(const std::string& path) {
+// Autoreleased; null after telling why.
+engine::Image* readPicture(const std::string& path) {
     std::vector<unsigned char> bytes = engine::FileUtils::getInstance().getFileData(absolute(path));
     engine::Image* image = engine::Image::create();
     if (bytes.empty() || !image->initWithImageData(bytes.data(), bytes.size() - 1)) {
         std::fprintf(stderr, "snowpaw-inspect: %s is not a readable PNG or JPEG picture\n",
                      path.c_str());
+        return nullptr;
+    }
+    return image;
+}
+
+int inspectImage(const std::string& path) {
+    engine::Image* image = readPicture(path);
+    if (!image)
+        return kExitFailed;
+    std::fputs(inspect::describeImage(*image).c_str(), stdout);
+    return kExitClean;
+}
+
+int inspectFill(const std::vector<std::string>& args) {
+    inspect::FillRequest request;
+    if (!inspect::parseFillRequest(args, request))
+        return usage();
+    engine::Image* image = readPicture(request.image);
+    if (!image)
+        return kExitFailed;
+    if (request.x < 0 || request.y < 0 || request.x >= image->getWidth() ||
+        request.y >= image->getHeight()) {
+        std::fprintf(stderr, "snowpaw-inspect: point %d, %d lies outside %s (%dx%d)\n", request.x,
+                     request.y, request.image.c_str(), image->getWidth(), image->getHeight());
         return kExitFailed;
     }
-    std::fputs(inspect::describeImage(*image).c_str(), stdout);
+    const inspect::FillOutcome outcome =
+        inspect::fillLikeTheBucket(*image, request.x, request.y, request.colour);
+    std::fputs(inspect::describeFill(outcome).c_str(), stdout);
+    if (!request.out.empty() && !image->saveToFile(absolute(request.out))) {
+        std::fprintf(stderr, "snowpaw-inspect: %s cannot be written\n", request.out.c_str());
+        return kExitFailed;
+    }
     return kExitClean;
 }
 
@@ -293,6 +328,8 @@ int inspectPets(const std::vector<std::string>& args) {
 int runCommand(const std::string& command, const std::vector<std::string>& args) {
     if (command == "image" && args.size() == 1)
         return inspectImage(args[0]);
+    if (command == "fill")
+        return inspectFill(args);
     if (command == "plist" && args.size() == 1)
         return inspectPlist(args[0]);
     if (command == "particles")
