@@ -101,6 +101,11 @@ class PBase : public ZyLayer {
     void autoInitSnapShotLayer();
     // An empty frame file photographs the whole visible area.
     void screenShot(const std::string& frameFile = "");
+    // What the photo's share buttons do with the last screenshot.
+    static void mailLastPhoto();
+    static void postLastPhoto();
+    // At most once every three seconds.
+    static void saveLastPhotoToAlbum();
 
     // --- banner advert ---
     void initLayerAds();

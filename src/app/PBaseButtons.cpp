@@ -58,19 +58,30 @@ void PBase::onClickButton(engine::Node* sender) {
             Common::sound.play("Menu:0003");
             break;
         case kTagEmail:
-            ZyUtils::sendEmail("", Config::kPhotoMailSubject,
-                               std::string(Config::kPhotoMailBody) + Config::kStoreWebLink,
-                               ZyUtils::saveLastScreenShot(true, false));
+            mailLastPhoto();
             break;
         case kTagShare:
-            ZyUtils::facebookUploadPhoto(Config::kAppId, ZyUtils::saveLastScreenShot(true, false),
-                                         "");
+            postLastPhoto();
             break;
         case kTagAlbum:
-            if (ZyUtils::canClick(kAlbumIntervalMs))
-                ZyUtils::saveLastScreenShotToSystemAlbum(Config::kAlbumName, true, false);
+            saveLastPhotoToAlbum();
             break;
         default:
             break;
     }
+}
+
+void PBase::mailLastPhoto() {
+    ZyUtils::sendEmail("", Config::kPhotoMailSubject,
+                       std::string(Config::kPhotoMailBody) + Config::kStoreWebLink,
+                       ZyUtils::saveLastScreenShot(true, false));
+}
+
+void PBase::postLastPhoto() {
+    ZyUtils::facebookUploadPhoto(Config::kAppId, ZyUtils::saveLastScreenShot(true, false), "");
+}
+
+void PBase::saveLastPhotoToAlbum() {
+    if (ZyUtils::canClick(kAlbumIntervalMs))
+        ZyUtils::saveLastScreenShotToSystemAlbum(Config::kAlbumName, true, false);
 }

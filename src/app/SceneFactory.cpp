@@ -5,6 +5,7 @@
 #include "app/Welcome.h"
 #include "engine/Log.h"
 #include "games/p001/P001.h"
+#include "games/p007/P007.h"
 #include "pet/PetHome.h"
 #include "pet/SelectScene.h"
 #include "street/StreetScene.h"
@@ -20,6 +21,8 @@ engine::Scene* createPageScene(int page) {
         return PetHome::scene();
     if (page == PBase::kPageFirstGame)
         return P001::scene();
+    if (page == P007::kPagePainting)
+        return P007::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
         return PlaceholderScene::scene(page);
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d", "createPageScene",

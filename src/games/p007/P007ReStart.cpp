@@ -1,0 +1,62 @@
+#include "games/p007/P007ReStart.h"
+
+#include "app/Globals.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "games/p007/P007.h"
+#include "layout/ZyLayerJson.h"
+#include "toolkit/Common.h"
+#include "toolkit/ZyButton.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "game/json/reDraw.json";
+
+}  // namespace
+
+P007ReStart* P007ReStart::create() {
+    return engine::createAutoreleased<P007ReStart>();
+}
+
+bool P007ReStart::init() {
+    if (!ZyLayer::init())
+        return false;
+    layout = ZyLayerJson::create(kLayoutFile);
+    if (!layout) {
+        engine::logError(engine::kLogTag, "P007ReStart::init: %s cannot be read", kLayoutFile);
+        return false;
+    }
+    // The dialog is as big as its panel, so a tap beside it is a tap outside.
+    setContentSize(layout->getContentSize());
+    layout->ignoreAnchorPointForPosition(false);
+    layout->setAnchorPoint(engine::Point(0, 0));
+    layout->setPosition(0, 0);
+    addChild(layout);
+    ignoreAnchorPointForPosition(false);
+    setAnchorPoint(engine::Point(0.5f, 0.5f));
+    const engine::Size win = engine::Director::getInstance().getWinSize();
+    setPosition(win.width / 2, win.height / 2);
+    setScale(TO_SCALE_WIDTH);
+    const struct {
+        const char* key;
+        int tag;
+    } buttons[] = {{"btnNo", kTagNo}, {"btnYes", kTagYes}, {"btnClose", kTagClose}};
+    for (const auto& entry : buttons) {
+        ZyButton* button = layout->getSubButtonByKey(entry.key);
+        if (!button) {
+            engine::logError(engine::kLogTag, "P007ReStart::init: no %s", entry.key);
+            continue;
+        }
+        button->clickAble = true;
+        button->touchPriority = kButtonPriority;
+        button->setTag(entry.tag);
+        button->setOnClick(this, &P007ReStart::onBtnClicked);
+    }
+    return true;
+}
+
+void P007ReStart::onBtnClicked(engine::Node* node, void*) {
+    Common::sound.play("Menu:0010");
+    if (game && node)
+        game->onRestartDialogButton(node->getTag());
+}
