@@ -17,5 +17,6 @@ void writeStreetScene(AssetWriter& writer);
 void writeStreetRigs(AssetWriter& writer);
 void writeFeedingGame(AssetWriter& writer);
 void writeDressUpRoom(AssetWriter& writer);
+void writePaintingGame(AssetWriter& writer);
 
 }  // namespace content
