@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "ProgramRunTest.h"
+
+namespace {
+
+class PaintingRunTest : public ProgramRunTest {
+  protected:
+    PaintingRunTest() : ProgramRunTest("SNOWPAW_BINARY") {}
+};
+
+TEST_F(PaintingRunTest, FromLaunchTheRabbitFillsThePageAndDrawsAStroke) {
+    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
+                                          "tap-key start\n"
+                                          "wait 2.5\n"
+                                          "tap-key Pet_1\n"
+                                          "wait 5.5\n"
+                                          "drag 1000 400 400 400 0.5\n"
+                                          "wait 1.5\n"
+                                          "setting GameManagerGametag 4\n"
+                                          "tap-key Button_2\n"
+                                          "wait 8\n"
+                                          "expect-page 1012\n"
+                                          "wait 1.5\n"
+                                          "tap-key picture\n"
+                                          "wait 0.5\n"
+                                          "tap-key btnPen\n"
+                                          "wait 0.5\n"
+                                          "path 560 300 640 380 720 300 800 380 1\n"
+                                          "wait 1\n"
+                                          "shot painting\n";
+    ASSERT_EQ(run("--headless --seed 5 --script run.txt --shots shots --trace trace.txt "
+                  "--data-dir data"),
+              0)
+        << err_;
+    const std::string trace = readFile(folder_ / "trace.txt");
+    for (const char* key : {R"("key":"P007:0001")", R"("key":"P007:0002")"})
+        EXPECT_NE(trace.find(key), std::string::npos) << key;
+    EXPECT_EQ(trace.find(R"("ev":"error")"), std::string::npos) << trace;
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "shots" / "painting.png"));
+}
+
+}  // namespace
