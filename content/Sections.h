@@ -18,5 +18,6 @@ void writeStreetRigs(AssetWriter& writer);
 void writeFeedingGame(AssetWriter& writer);
 void writeDressUpRoom(AssetWriter& writer);
 void writePaintingGame(AssetWriter& writer);
+void writeGiftBoxGame(AssetWriter& writer);
 
 }  // namespace content

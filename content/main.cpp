@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     content::writeFeedingGame(writer);
     content::writeDressUpRoom(writer);
     content::writePaintingGame(writer);
+    content::writeGiftBoxGame(writer);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %zu files in %.1f s\n", writer.writtenPaths().size(), seconds);
