@@ -1,6 +1,7 @@
 // The photo of the page, its share buttons, and the restart dialog.
 #include "app/Globals.h"
 #include "engine/LayerColor.h"
+#include "games/common/PhotoLayer.h"
 #include "games/p007/P007.h"
 #include "games/p007/P007ReStart.h"
 #include "layout/ZyLayerJson.h"
@@ -14,10 +15,6 @@
 namespace {
 
 constexpr const char* kLogoFile = "game/P007/little.png";
-constexpr int kPhotoZOrder = 999;
-constexpr int kPhotoPriority = -99999;
-constexpr int kPhotoButtonPriority = -999999;
-constexpr float kShareButtonScale = 0.7f;
 constexpr int kLogoZOrder = 60000;
 constexpr float kLogoInsetX = 15;
 constexpr float kLogoInsetY = 10;
@@ -30,21 +27,10 @@ constexpr int kDialogZOrder = 200;
 }  // namespace
 
 void P007::initSnapLayer() {
-    photoLayer = MqSnapshotLayer::create();
+    photoLayer = createGamePhotoLayer(this, &P007::onSnapLayerClicked);
     if (!photoLayer)
         return;
-    photoLayer->setNewTouchPriority(kPhotoPriority);
-    photoLayer->setOnButtonClick(this, &P007::onSnapLayerClicked);
-    photoLayer->addButton("button/snapshot/close.png", kTagSnapshotClose, TO_SCALE_HEIGHT, 0, 0, "",
-                          "", kPhotoButtonPriority);
-    const float shareScale = kShareButtonScale * TO_SCALE_HEIGHT;
-    photoLayer->addButton("button/snapshot/facebook.png", kTagShare, shareScale, 0, 0, "_",
-                          "selected", kPhotoButtonPriority);
-    photoLayer->addButton("button/snapshot/email.png", kTagEmail, shareScale, 0, 0, "_", "selected",
-                          kPhotoButtonPriority);
-    photoLayer->addButton("button/snapshot/photos.png", kTagAlbum, shareScale, 0, 0, "_",
-                          "selected", kPhotoButtonPriority);
-    addChild(photoLayer, kPhotoZOrder);
+    addChild(photoLayer, kGamePhotoZOrder);
 
     logoSprite = ZySprite::create(kLogoFile);
     if (logoSprite && picture) {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/MqSnapshotLayer.h"
+
+// The photo layer of the games that take photos of their own: a close button and the
+// mail, post and album buttons, above every touch of the scene.
+constexpr int kGamePhotoZOrder = 999;
+
+MqSnapshotLayer* createGamePhotoLayer();
+
+// The buttons report to the target's handler.
+template <typename Target, typename U>
+MqSnapshotLayer* createGamePhotoLayer(Target* target, void (U::*handler)(engine::Node*)) {
+    MqSnapshotLayer* layer = createGamePhotoLayer();
+    if (layer)
+        layer->setOnButtonClick(target, handler);
+    return layer;
+}
