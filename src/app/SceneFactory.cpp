@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "games/p001/P001.h"
 #include "games/p007/P007.h"
+#include "games/p008/P008.h"
 #include "pet/PetHome.h"
 #include "pet/SelectScene.h"
 #include "street/StreetScene.h"
@@ -23,6 +24,8 @@ engine::Scene* createPageScene(int page) {
         return P001::scene();
     if (page == P007::kPagePainting)
         return P007::scene();
+    if (page == P008::kPageGiftBoxes)
+        return P008::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
         return PlaceholderScene::scene(page);
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d", "createPageScene",
