@@ -19,5 +19,6 @@ void writeFeedingGame(AssetWriter& writer);
 void writeDressUpRoom(AssetWriter& writer);
 void writePaintingGame(AssetWriter& writer);
 void writeGiftBoxGame(AssetWriter& writer);
+void writeBalloonGame(AssetWriter& writer);
 
 }  // namespace content
