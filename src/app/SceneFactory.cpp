@@ -5,6 +5,7 @@
 #include "app/Welcome.h"
 #include "engine/Log.h"
 #include "games/p001/P001.h"
+#include "games/p003/P003.h"
 #include "games/p007/P007.h"
 #include "games/p008/P008.h"
 #include "pet/PetHome.h"
@@ -22,6 +23,8 @@ engine::Scene* createPageScene(int page) {
         return PetHome::scene();
     if (page == PBase::kPageFirstGame)
         return P001::scene();
+    if (page == P003::kPageBalloons)
+        return P003::scene();
     if (page == P007::kPagePainting)
         return P007::scene();
     if (page == P008::kPageGiftBoxes)
