@@ -82,7 +82,7 @@ void Scheduler::scheduleSelector(const Handler<void(float)>& handler, Ref* targe
     if (!handler || !target)
         return;
     if (Timer* existing = findTimer(target, &handler, nullptr)) {
-        existing->restart(interval, repeat, delay);
+        existing->interval = std::max(interval, 0.0f);
         return;
     }
     auto timer = std::make_unique<Timer>();

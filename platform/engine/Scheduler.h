@@ -31,7 +31,8 @@ class Scheduler {
 
     // Calls handler every interval seconds (0 = every frame), repeat + 1 times in
     // all (kRepeatForever = until unscheduled), the first time once delay has passed.
-    // Scheduling the same handler again restarts it with the new timing.
+    // Scheduling the same handler again only changes its interval; the time
+    // already run counts towards the next call.
     void scheduleSelector(const Handler<void(float)>& handler, Ref* target, float interval,
                           unsigned int repeat, float delay, bool paused);
     void schedule(Callback callback, Ref* target, const std::string& key, float interval,

@@ -178,4 +178,24 @@ TEST(SchedulerTest, TimeScaleStretchesTime) {
     EXPECT_EQ(target.ticks, 1);
 }
 
+TEST(SchedulerTest, SchedulingAgainChangesOnlyTheIntervalAndKeepsTheTimeRun) {
+    Scheduler scheduler;
+    Target target;
+    Handler<void(float)> tick(&target, &Target::tick);
+    scheduler.scheduleSelector(tick, &target, 1.0f, kRepeatForever, 0, false);
+    runFrames(scheduler, 30);
+    // Half a second has run; asking for the same 1 s beat again must not push it back.
+    scheduler.scheduleSelector(tick, &target, 1.0f, kRepeatForever, 0, false);
+    runFrames(scheduler, 30);
+    EXPECT_EQ(target.ticks, 1);
+    // A longer interval counts the time already run since the last call.
+    runFrames(scheduler, 30);
+    scheduler.scheduleSelector(tick, &target, 2.0f, kRepeatForever, 0, false);
+    runFrames(scheduler, 89);
+    EXPECT_EQ(target.ticks, 1);
+    runFrames(scheduler, 1);
+    EXPECT_EQ(target.ticks, 2);
+    EXPECT_TRUE(scheduler.isScheduled(tick, &target));
+}
+
 }  // namespace
