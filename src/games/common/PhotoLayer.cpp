@@ -2,12 +2,15 @@
 
 #include "app/Globals.h"
 #include "app/PBase.h"
+#include "engine/LayerColor.h"
+#include "toolkit/Common.h"
 
 namespace {
 
 constexpr int kPhotoPriority = -99999;
 constexpr int kPhotoButtonPriority = -999999;
 constexpr float kShareButtonScale = 0.7f;
+constexpr std::uint8_t kBandShown = 125;
 
 }  // namespace
 
@@ -26,4 +29,31 @@ MqSnapshotLayer* createGamePhotoLayer() {
     layer->addButton("button/snapshot/photos.png", PBase::kTagAlbum, shareScale, 0, 0, "_",
                      "selected", kPhotoButtonPriority);
     return layer;
+}
+
+bool answerGamePhotoButton(engine::Node* button, engine::LayerColor* adsBand, engine::Node* cover) {
+    Common::sound.play("Menu:0001");
+    if (!button)
+        return false;
+    switch (button->getTag()) {
+        case PBase::kTagEmail:
+            PBase::mailLastPhoto();
+            return false;
+        case PBase::kTagShare:
+            Common::sound.play("button");
+            PBase::postLastPhoto();
+            return false;
+        case PBase::kTagAlbum:
+            PBase::saveLastPhotoToAlbum();
+            return false;
+        case PBase::kTagSnapshotClose:
+            Common::showChartBoost(true, false);
+            if (adsBand)
+                adsBand->setOpacity(kBandShown);
+            if (cover)
+                cover->setVisible(false);
+            return true;
+        default:
+            return false;
+    }
 }

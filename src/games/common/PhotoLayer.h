@@ -8,6 +8,15 @@ constexpr int kGamePhotoZOrder = 999;
 
 MqSnapshotLayer* createGamePhotoLayer();
 
+namespace engine {
+class LayerColor;
+}
+
+// What the photo layer's buttons do: mail, post or save the photo, or close it, which
+// may show an advert and brings back the advert band and lifts the cover. True for the
+// close button.
+bool answerGamePhotoButton(engine::Node* button, engine::LayerColor* adsBand, engine::Node* cover);
+
 // The buttons report to the target's handler.
 template <typename Target, typename U>
 MqSnapshotLayer* createGamePhotoLayer(Target* target, void (U::*handler)(engine::Node*)) {

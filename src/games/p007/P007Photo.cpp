@@ -20,7 +20,6 @@ constexpr float kLogoInsetX = 15;
 constexpr float kLogoInsetY = 10;
 constexpr float kPhotoInset = 5;
 constexpr std::uint8_t kBandHidden = 0;
-constexpr std::uint8_t kBandShown = 125;
 constexpr float kBusySeconds = 2.0f;
 constexpr int kDialogZOrder = 200;
 
@@ -79,30 +78,7 @@ void P007::onBtnSaveClicked(engine::Node*, void*) {
 }
 
 void P007::onSnapLayerClicked(engine::Node* button) {
-    Common::sound.play("Menu:0001");
-    if (!button)
-        return;
-    switch (button->getTag()) {
-        case kTagEmail:
-            mailLastPhoto();
-            break;
-        case kTagShare:
-            Common::sound.play("button");
-            postLastPhoto();
-            break;
-        case kTagAlbum:
-            saveLastPhotoToAlbum();
-            break;
-        case kTagSnapshotClose:
-            Common::showChartBoost(true, false);
-            if (adsBand)
-                adsBand->setOpacity(kBandShown);
-            if (coverSprite)
-                coverSprite->setVisible(false);
-            break;
-        default:
-            break;
-    }
+    answerGamePhotoButton(button, adsBand, coverSprite);
 }
 
 void P007::hidePhoto() {

@@ -1,8 +1,8 @@
 #include "games/p007/P007ReStart.h"
 
 #include "app/Globals.h"
-#include "engine/Director.h"
 #include "engine/Log.h"
+#include "games/common/DialogPanel.h"
 #include "games/p007/P007.h"
 #include "layout/ZyLayerJson.h"
 #include "toolkit/Common.h"
@@ -21,21 +21,9 @@ P007ReStart* P007ReStart::create() {
 bool P007ReStart::init() {
     if (!ZyLayer::init())
         return false;
-    layout = ZyLayerJson::create(kLayoutFile);
-    if (!layout) {
-        engine::logError(engine::kLogTag, "P007ReStart::init: %s cannot be read", kLayoutFile);
+    layout = fillDialogPanel(this, kLayoutFile);
+    if (!layout)
         return false;
-    }
-    // The dialog is as big as its panel, so a tap beside it is a tap outside.
-    setContentSize(layout->getContentSize());
-    layout->ignoreAnchorPointForPosition(false);
-    layout->setAnchorPoint(engine::Point(0, 0));
-    layout->setPosition(0, 0);
-    addChild(layout);
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(engine::Point(0.5f, 0.5f));
-    const engine::Size win = engine::Director::getInstance().getWinSize();
-    setPosition(win.width / 2, win.height / 2);
     setScale(TO_SCALE_WIDTH);
     const struct {
         const char* key;
