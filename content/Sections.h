@@ -19,6 +19,7 @@ void writeFeedingGame(AssetWriter& writer);
 void writeDressUpRoom(AssetWriter& writer);
 void writePaintingGame(AssetWriter& writer);
 void writeGiftBoxGame(AssetWriter& writer);
+void writeRoomGame(AssetWriter& writer);
 void writeBalloonGame(AssetWriter& writer);
 
 }  // namespace content

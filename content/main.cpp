@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     content::writeDressUpRoom(writer);
     content::writePaintingGame(writer);
     content::writeGiftBoxGame(writer);
+    content::writeRoomGame(writer);
     content::writeBalloonGame(writer);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
