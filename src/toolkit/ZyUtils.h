@@ -32,6 +32,13 @@ class ZyUtils {
   public:
     using PointList = std::vector<engine::Point*>;
     using ActionRoute = std::vector<engine::FiniteTimeAction*>;
+    // One entry of a route file's "points": where the route passes, and the control
+    // points of the segments arriving there and leaving it.
+    struct RoutePoint {
+        engine::Point anchor;
+        engine::Point incoming;
+        engine::Point outgoing;
+    };
 
     // No effect on the effect id space: "nothing was played".
     static constexpr unsigned int kNoEffect = 0xFFFFFFFFu;
@@ -218,6 +225,8 @@ class ZyUtils {
     // --- routes: one list of actions per curve, autoreleased ---
     static std::vector<ActionRoute> readBezierActionPlist(const std::string& file,
                                                           float secondsPerSegment, bool closed);
+    // "{x,y}|{x,y}|{x,y}", cut at the first and the second "|"; missing parts stay (0, 0).
+    static RoutePoint parseRoutePoint(const std::string& text);
 
     // --- start-up ---
     static void start(const std::string& packageIdentifier);

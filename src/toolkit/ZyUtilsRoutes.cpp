@@ -6,28 +6,9 @@
 
 namespace {
 
-// One entry of "points": where the route passes and its two handles.
-struct RoutePoint {
-    engine::Point anchor;
-    engine::Point incoming;
-    engine::Point outgoing;
-};
-
 engine::Point parsePoint(const std::string& text) {
     engine::Point point;
     ZyUtils::parsePositionString(text, point.x, point.y);
-    return point;
-}
-
-RoutePoint parseRoutePoint(const std::string& text) {
-    const std::size_t first = text.find('|');
-    const std::size_t second = first == std::string::npos ? first : text.find('|', first + 1);
-    RoutePoint point;
-    point.anchor = parsePoint(text.substr(0, first));
-    if (first != std::string::npos)
-        point.incoming = parsePoint(text.substr(first + 1, second - first - 1));
-    if (second != std::string::npos)
-        point.outgoing = parsePoint(text.substr(second + 1));
     return point;
 }
 
@@ -42,6 +23,18 @@ void logBadIndex(const std::string& file, int index) {
 }
 
 }  // namespace
+
+ZyUtils::RoutePoint ZyUtils::parseRoutePoint(const std::string& text) {
+    const std::size_t first = text.find('|');
+    const std::size_t second = first == std::string::npos ? first : text.find('|', first + 1);
+    RoutePoint point;
+    point.anchor = parsePoint(text.substr(0, first));
+    if (first != std::string::npos)
+        point.incoming = parsePoint(text.substr(first + 1, second - first - 1));
+    if (second != std::string::npos)
+        point.outgoing = parsePoint(text.substr(second + 1));
+    return point;
+}
 
 std::vector<ZyUtils::ActionRoute> ZyUtils::readBezierActionPlist(const std::string& file,
                                                                  float secondsPerSegment,

@@ -15,32 +15,6 @@ constexpr float kShrinkStep = 0.01f;
 constexpr float kSmallestScale = 0.3f;
 constexpr float kDegreesPerRadian = 57.29578f;
 
-// One entry of "points": where the route passes (A), the control point arriving
-// there (B) and the one leaving it (C).
-struct RoutePoint {
-    engine::Point a;
-    engine::Point b;
-    engine::Point c;
-};
-
-engine::Point parsePoint(const std::string& text) {
-    engine::Point point;
-    ZyUtils::parsePositionCString(text.c_str(), point.x, point.y);
-    return point;
-}
-
-RoutePoint parseRoutePoint(const std::string& text) {
-    const std::size_t first = text.find('|');
-    const std::size_t second = first == std::string::npos ? first : text.find('|', first + 1);
-    RoutePoint point;
-    point.a = parsePoint(text.substr(0, first));
-    if (first != std::string::npos)
-        point.b = parsePoint(text.substr(first + 1, second - first - 1));
-    if (second != std::string::npos)
-        point.c = parsePoint(text.substr(second + 1));
-    return point;
-}
-
 void logSkipped(const std::string& file, const char* what, int index) {
     engine::logError(engine::kLogTag, "P003::readBezierActionPlist: %s %s %d, skipped",
                      file.c_str(), what, index);
@@ -53,15 +27,15 @@ std::vector<P003::ActionRoute> P003::readBezierActionPlist(const std::string& fi
                                                            const engine::Point& origin,
                                                            bool relative) {
     const engine::ValueMap root = engine::readPropertyListFile(file);
-    std::vector<RoutePoint> points;
+    std::vector<ZyUtils::RoutePoint> points;
     for (const engine::Value& entry : engine::valueForKey(root, "points").asValueVector())
-        points.push_back(parseRoutePoint(entry.asString()));
+        points.push_back(ZyUtils::parseRoutePoint(entry.asString()));
     if (relative && !points.empty()) {
-        const engine::Point offset = origin - points.front().a;
-        for (RoutePoint& p : points) {
-            p.a = p.a + offset;
-            p.b = p.b + offset;
-            p.c = p.c + offset;
+        const engine::Point offset = origin - points.front().anchor;
+        for (ZyUtils::RoutePoint& p : points) {
+            p.anchor += offset;
+            p.incoming += offset;
+            p.outgoing += offset;
         }
     }
     const int count = static_cast<int>(points.size());
@@ -77,12 +51,12 @@ std::vector<P003::ActionRoute> P003::readBezierActionPlist(const std::string& fi
             if (n < (i == 0 ? 0 : 1) || n >= count) {
                 logSkipped(file, "names no usable point", n);
             } else if (i == 0) {
-                route.push_back(engine::Place::create(points[n].a));
+                route.push_back(engine::Place::create(points[n].anchor));
             } else {
                 const auto k = static_cast<std::size_t>(n);
                 route.push_back(engine::BezierTo::create(
-                    secondsPerSegment,
-                    engine::BezierConfig{points[k - 1].c, points[k].b, points[k].a}));
+                    secondsPerSegment, engine::BezierConfig{points[k - 1].outgoing,
+                                                            points[k].incoming, points[k].anchor}));
             }
         }
         if (route.empty())
