@@ -26,7 +26,8 @@ constexpr double kTableRight = holderX(kBalloonCount) + 70;
 constexpr double kTableFeet = kH - 110;
 
 const Rgba kWall = rgb(0xffe3ef);
-const Rgba kWood = rgb(0xe2a66b);
+const Rgba kTile = rgb(0xfff1d6);
+const Rgba kTileDark = rgb(0xf6cfa0);
 const Rgba kDarkWood = rgb(0x9a5a30);
 const Rgba kCloth = rgb(0x8fd3ff);
 
@@ -43,14 +44,21 @@ void drawWall(cairo_t* cr) {
     fillAndOutline(cr, Fill::vertical(kFootY - 22, kFootY + 4, palette::kSnow, 0.1), 4);
 }
 
+// Big soft tiles in two creams, in rows narrowing towards the wall.
 void drawFloor(cairo_t* cr) {
     cairo_rectangle(cr, 0, kFootY, kW, kH - kFootY);
-    fillPath(cr, Fill::vertical(kFootY, kH, kWood, 0.16));
-    for (double y = kFootY + 28; y < kH; y += 36) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, kW, y);
+    fillPath(cr, Fill::vertical(kFootY, kH, kTile, 0.12));
+    const double rows[] = {kFootY, kFootY + 50, kFootY + 115, kFootY + 195, kH};
+    for (int row = 0; row + 1 < 5; ++row) {
+        const double size = 90 + row * 30;
+        for (int column = 0; column * size < kW + size; ++column) {
+            if ((row + column) % 2)
+                continue;
+            cairo_rectangle(cr, column * size - row * 20, rows[row], size,
+                            rows[row + 1] - rows[row]);
+            fillPath(cr, withAlpha(kTileDark, 0.55));
+        }
     }
-    outlinePath(cr, 2.5, withAlpha(kDarkWood, 0.35));
 }
 
 // A round window onto the falling snow, high in the middle, over the balloons.
