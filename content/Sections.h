@@ -21,5 +21,6 @@ void writePaintingGame(AssetWriter& writer);
 void writeGiftBoxGame(AssetWriter& writer);
 void writeRoomGame(AssetWriter& writer);
 void writeBalloonGame(AssetWriter& writer);
+void writePackingGame(AssetWriter& writer);
 
 }  // namespace content
