@@ -8,6 +8,7 @@
 #include "games/p003/P003.h"
 #include "games/p007/P007.h"
 #include "games/p008/P008.h"
+#include "games/p010/P010.h"
 #include "pet/PetHome.h"
 #include "pet/SelectScene.h"
 #include "street/StreetScene.h"
@@ -29,6 +30,8 @@ engine::Scene* createPageScene(int page) {
         return P007::scene();
     if (page == P008::kPageGiftBoxes)
         return P008::scene();
+    if (page == P010::kPageGiftPacking)
+        return P010::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
         return PlaceholderScene::scene(page);
     engine::log(engine::LogLevel::Debug, engine::kLogTag, "%s: %s %d", "createPageScene",
