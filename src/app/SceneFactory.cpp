@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "games/p001/P001.h"
 #include "games/p003/P003.h"
+#include "games/p006/P006.h"
 #include "games/p007/P007.h"
 #include "games/p008/P008.h"
 #include "games/p010/P010.h"
@@ -26,6 +27,8 @@ engine::Scene* createPageScene(int page) {
         return P001::scene();
     if (page == P003::kPageBalloons)
         return P003::scene();
+    if (page == P006::kPageRoom)
+        return P006::scene();
     if (page == P007::kPagePainting)
         return P007::scene();
     if (page == P008::kPageGiftBoxes)
