@@ -20,6 +20,7 @@ void writeDressUpRoom(AssetWriter& writer);
 void writePaintingGame(AssetWriter& writer);
 void writeGiftBoxGame(AssetWriter& writer);
 void writeRoomGame(AssetWriter& writer);
+void writeTreeGame(AssetWriter& writer);
 void writeBalloonGame(AssetWriter& writer);
 void writePackingGame(AssetWriter& writer);
 

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     content::writePaintingGame(writer);
     content::writeGiftBoxGame(writer);
     content::writeRoomGame(writer);
+    content::writeTreeGame(writer);
     content::writeBalloonGame(writer);
     content::writePackingGame(writer);
     const double seconds =
