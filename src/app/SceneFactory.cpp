@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "games/p001/P001.h"
 #include "games/p003/P003.h"
+#include "games/p004/P004.h"
 #include "games/p006/P006.h"
 #include "games/p007/P007.h"
 #include "games/p008/P008.h"
@@ -27,6 +28,8 @@ engine::Scene* createPageScene(int page) {
         return P001::scene();
     if (page == P003::kPageBalloons)
         return P003::scene();
+    if (page == P004::kPageTree)
+        return P004::scene();
     if (page == P006::kPageRoom)
         return P006::scene();
     if (page == P007::kPagePainting)
