@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "ProgramRunTest.h"
+
+namespace {
+
+class TreeDecoratingRunTest : public ProgramRunTest {
+  protected:
+    TreeDecoratingRunTest() : ProgramRunTest("SNOWPAW_BINARY") {}
+};
+
+TEST_F(TreeDecoratingRunTest, FromLaunchABaubleHangsOnTheTreeAndOneBesideItFalls) {
+    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
+                                          "tap-key start\n"
+                                          "wait 2.5\n"
+                                          "tap-key Pet_1\n"
+                                          "wait 5.5\n"
+                                          "drag 1000 400 400 400 0.5\n"
+                                          "wait 1.5\n"
+                                          "setting GameManagerGametag 2\n"
+                                          "tap-key Button_2\n"
+                                          "wait 8\n"
+                                          "expect-page 1009\n"
+                                          "wait 1\n"
+                                          "drag 470 92 681 560 1\n"
+                                          "wait 1\n"
+                                          "drag 470 92 1060 620 1\n"
+                                          "wait 1\n"
+                                          "shot tree\n";
+    ASSERT_EQ(run("--headless --seed 4 --script run.txt --shots shots --trace trace.txt "
+                  "--data-dir data"),
+              0)
+        << err_;
+    const std::string trace = readFile(folder_ / "trace.txt");
+    EXPECT_NE(trace.find(R"("ev":"scene","page":1009)"), std::string::npos);
+    for (const char* key : {R"("key":"P004:0002")", R"("key":"Common:put_out")",
+                            R"("key":"P007:0007girl")", R"("key":"P004:trash")"})
+        EXPECT_NE(trace.find(key), std::string::npos) << key;
+    EXPECT_EQ(trace.find(R"("ev":"error")"), std::string::npos) << trace;
+    EXPECT_TRUE(std::filesystem::exists(folder_ / "shots" / "tree.png"));
+}
+
+}  // namespace
