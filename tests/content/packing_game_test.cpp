@@ -102,6 +102,10 @@ TEST_F(PackingLayoutTest, ChoicesAtRestLieClearOfTheTargetsAndHosesClearOfTheToy
             panelY + options(*find("Button_" + std::to_string(i)).node).at("y").get<double>() -
             p010::kChoiceSize / 2.0;
         EXPECT_GT(bottom, std::max(toyTop, ribbonTop)) << i;
+        // "next" takes no tap meant for a choice.
+        const double x = options(*find("Button_" + std::to_string(i)).node).at("x").get<double>();
+        const double nextX = options(*find("next").node).at("x").get<double>();
+        EXPECT_GT(nextX - p010::kNextSize / 2.0, x + p010::kChoiceSize / 2.0) << i;
     }
     for (int i = 0; i < p010::kHoseCount; ++i) {
         const p010::Spot hose = p010::kHoseSpots[i];

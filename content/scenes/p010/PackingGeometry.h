@@ -55,8 +55,8 @@ inline constexpr int kChoiceCount = 6;
 inline constexpr int kChoiceSize = 110;
 inline constexpr int kFrameSize = 126;
 // Panel-local, from its lower-left corner.
-inline constexpr double kFirstChoiceX = 90;
-inline constexpr double kChoiceStep = 150;
+inline constexpr double kFirstChoiceX = 80;
+inline constexpr double kChoiceStep = 145;
 inline constexpr double kChoiceY = 85;
 inline constexpr Spot kNextSpot = {935, 85};
 inline constexpr int kNextSize = 100;

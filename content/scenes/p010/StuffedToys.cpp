@@ -73,9 +73,9 @@ void roundEars(cairo_t* cr, const Plush& plush) {
 
 void longEars(cairo_t* cr, const Plush& plush) {
     for (double side : {-1.0, 1.0}) {
-        ellipsePath(cr, kCx + side * 26, kHeadY - 52, 14, 30);
+        ellipsePath(cr, kCx + side * 26, kHeadY - 46, 14, 28);
         fillAndOutline(cr, plush.fur);
-        ellipsePath(cr, kCx + side * 26, kHeadY - 50, 6, 20);
+        ellipsePath(cr, kCx + side * 26, kHeadY - 44, 6, 18);
         fillPath(cr, palette::kPink);
     }
 }
