@@ -146,16 +146,6 @@ void drawSofaGlow(Canvas& canvas, Look) {
                      {{0, rgb(0xffe08a, 0.8)}, {0.7, rgb(0xffe08a, 0.5)}, {1, rgb(0xffe08a, 0)}}));
 }
 
-// What stands behind the furniture: its shadow on the floor and wall.
-void drawFurnitureShadow(Canvas& canvas, Look) {
-    cairo_t* cr = canvas.cr();
-    const double w = canvas.width();
-    const double h = canvas.height();
-    ellipsePath(cr, w / 2, h / 2, w / 2, h / 2);
-    fillPath(cr,
-             Fill::radial(w / 2, h / 2, w / 2, {{0, rgb(0x3a2030, 0.35)}, {1, rgb(0x3a2030, 0)}}));
-}
-
 void drawToyBox(Canvas& canvas, Look) {
     cairo_t* cr = canvas.cr();
     const double w = canvas.width();
@@ -231,7 +221,6 @@ std::vector<Picture> furniturePictures() {
         {kFolder + "cupboard.png", px(kCupboard.width), px(kCupboard.height), drawCupboard},
         {kFolder + "lamp.png", px(kLamp.width), px(kLamp.height), drawLamp},
         {kFolder + "lampGlow.png", 200, px(kLamp.height - 90), drawLampGlow},
-        {kFolder + "behind.png", 300, 80, drawFurnitureShadow},
         {kFolder + "toybox.png", px(kBoxWidth), px(kBoxHeight), drawToyBox},
     };
     addStrings(out, "sofa", 440, 90);

@@ -122,6 +122,10 @@ inline std::string thingKey(int n) {
 inline std::string thingPath(int n) {
     return kFolder + kThings[n - 1].name + ".png";
 }
+// One soft shadow, stretched under every thing and every piece of furniture.
+inline const std::string kShadowPath = kFolder + "shadow.png";
+inline constexpr int kShadowWidth = 120;
+inline constexpr int kShadowHeight = 30;
 inline const std::string kTreePath = kFolder + "tree_001.png";
 inline const std::string kTreeIconPath = kTools + "tree_001.png";
 inline const std::string kSnowmanPath = kFolder + "snowman.png";

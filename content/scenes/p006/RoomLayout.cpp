@@ -28,10 +28,11 @@ void addLights(layout::LayoutNode& owner, const std::string& name, const std::st
     owner.image(name + "Led", variant(lights, 1)).at(x, y).tag(kLightsTag).visible(false);
 }
 
+// The furniture's shadow on the floor: the things' shadow, stretched.
 void addBehind(layout::LayoutNode& owner, const std::string& name, double width, double x) {
-    owner.image(name + "Behind", kFolder + "behind.png")
+    owner.image(name + "Behind", kShadowPath)
         .at(x, 8)
-        .scale(width / 300, 1)
+        .scale(width / kShadowWidth, 80.0 / kShadowHeight)
         .tag(kBehindTag);
 }
 
@@ -48,9 +49,9 @@ void addThing(layout::LayoutNode& parent, int n) {
         .scale(std::max(thing.width, thing.height) * 1.5 / 160)
         .z(-2)
         .tag(kGlowTag);
-    node.image(thingKey(n) + "Shadow", kFolder + "shadow.png")
+    node.image(thingKey(n) + "Shadow", kShadowPath)
         .at(0, 2)
-        .scale(thing.width * 1.1 / 120, 1)
+        .scale(thing.width * 1.1 / kShadowWidth, 1)
         .tag(kShadowTag);
 }
 

@@ -231,7 +231,7 @@ std::vector<pictures::Picture> thingPictures() {
         out.push_back({thingPath(n), thing.width, thing.height,
                        [draw](Canvas& c, Look) { draw(c.cr(), c.width(), c.height()); }});
     }
-    out.push_back({kFolder + "shadow.png", 120, 30, drawShadow});
+    out.push_back({kShadowPath, kShadowWidth, kShadowHeight, drawShadow});
     out.push_back({kFolder + "glow.png", 160, 160, drawGlow});
     return out;
 }

@@ -69,26 +69,13 @@ void P006::onBtnSnapLayerClicked(engine::Node*, void*) {
 }
 
 void P006::onSnapLayerClicked(engine::Node* button) {
-    Common::sound.play("Menu:0001");
-    if (!button)
+    // The room's close asks for its advert later and takes the blocker away.
+    if (button && button->getTag() == kTagSnapshotClose) {
+        Common::sound.play("Menu:0001");
+        closePhoto();
         return;
-    switch (button->getTag()) {
-        case kTagEmail:
-            mailLastPhoto();
-            break;
-        case kTagShare:
-            Common::sound.play("button");
-            postLastPhoto();
-            break;
-        case kTagAlbum:
-            saveLastPhotoToAlbum();
-            break;
-        case kTagSnapshotClose:
-            closePhoto();
-            break;
-        default:
-            break;
     }
+    answerGamePhotoButton(button, adsBand, nullptr);
 }
 
 void P006::closePhoto() {
