@@ -23,5 +23,6 @@ void writeRoomGame(AssetWriter& writer);
 void writeTreeGame(AssetWriter& writer);
 void writeBalloonGame(AssetWriter& writer);
 void writePackingGame(AssetWriter& writer);
+void writeSantaRig(AssetWriter& writer);
 
 }  // namespace content
