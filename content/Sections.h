@@ -23,6 +23,7 @@ void writeRoomGame(AssetWriter& writer);
 void writeTreeGame(AssetWriter& writer);
 void writeBalloonGame(AssetWriter& writer);
 void writePackingGame(AssetWriter& writer);
+void writeReindeerBath(AssetWriter& writer);
 void writeSantaRig(AssetWriter& writer);
 
 }  // namespace content

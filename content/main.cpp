@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     content::writeTreeGame(writer);
     content::writeBalloonGame(writer);
     content::writePackingGame(writer);
+    content::writeReindeerBath(writer);
     content::writeSantaRig(writer);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

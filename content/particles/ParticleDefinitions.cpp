@@ -213,7 +213,8 @@ ParticleEmitterConfig sprinkler() {
     return c;
 }
 
-// Warm puffs blown to the left, widening as they go.
+// Warm puffs blown down and to the left, widening as they go: along the bath's hot-air
+// zone, which leaves the dryer turned 30 degrees below the horizontal.
 ParticleEmitterConfig dryer() {
     ParticleEmitterConfig c;
     c.duration = kForever;
@@ -221,7 +222,7 @@ ParticleEmitterConfig dryer() {
     c.totalParticles = 50;
     c.life = 0.7f;
     c.lifeVar = 0.2f;
-    c.angle = 180;
+    c.angle = 210;
     c.angleVar = 14;
     c.speed = 170;
     c.speedVar = 40;
