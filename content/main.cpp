@@ -29,9 +29,11 @@ int main(int argc, char** argv) {
     content::writeRoomGame(writer);
     content::writeTreeGame(writer);
     content::writeBalloonGame(writer);
+    content::writeJarsGame(writer);
     content::writePackingGame(writer);
     content::writeReindeerBath(writer);
     content::writeSantaRig(writer);
+    content::writeHouseRepair(writer);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("content: %zu files in %.1f s\n", writer.writtenPaths().size(), seconds);
