@@ -23,7 +23,6 @@ constexpr int kCameraPriority = -5;
 constexpr int kAppIconZOrder = 100;
 constexpr float kCameraDrop = 100;
 constexpr std::uint8_t kBandHidden = 0;
-constexpr std::uint8_t kBandShown = 125;
 
 }  // namespace
 
@@ -98,30 +97,8 @@ void P004::onBtnSnapLayerClicked(engine::Node*, void*) {
 }
 
 void P004::onSnapLayerClicked(engine::Node* button) {
-    Common::sound.play("Menu:0001");
-    if (!button)
+    if (!answerGamePhotoButton(button, adsBand, coverSprite))
         return;
-    switch (button->getTag()) {
-        case kTagEmail:
-            mailLastPhoto();
-            break;
-        case kTagShare:
-            Common::sound.play("button");
-            postLastPhoto();
-            break;
-        case kTagAlbum:
-            saveLastPhotoToAlbum();
-            break;
-        case kTagSnapshotClose:
-            photoShowing = false;
-            Common::showChartBoost(true, false);
-            if (adsBand)
-                adsBand->setOpacity(kBandShown);
-            Common::showAds();
-            if (coverSprite)
-                coverSprite->setVisible(false);
-            break;
-        default:
-            break;
-    }
+    photoShowing = false;
+    Common::showAds();
 }
