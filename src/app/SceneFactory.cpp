@@ -10,6 +10,7 @@
 #include "games/p006/P006.h"
 #include "games/p007/P007.h"
 #include "games/p008/P008.h"
+#include "games/p009/P009.h"
 #include "games/p010/P010.h"
 #include "pet/PetHome.h"
 #include "pet/SelectScene.h"
@@ -36,6 +37,8 @@ engine::Scene* createPageScene(int page) {
         return P007::scene();
     if (page == P008::kPageGiftBoxes)
         return P008::scene();
+    if (page == P009::kPageReindeerBath)
+        return P009::scene();
     if (page == P010::kPageGiftPacking)
         return P010::scene();
     if (page >= PBase::kPageStreet && page <= PBase::kPageLastGame)
