@@ -5,6 +5,7 @@
 #include "app/Welcome.h"
 #include "engine/Log.h"
 #include "games/p001/P001.h"
+#include "games/p002/P002.h"
 #include "games/p003/P003.h"
 #include "games/p004/P004.h"
 #include "games/p006/P006.h"
@@ -35,6 +36,8 @@ engine::Scene* createPageScene(int page) {
         return P006::scene();
     if (page == P007::kPagePainting)
         return P007::scene();
+    if (page == P002::kPageHouseRepair)
+        return P002::scene();
     if (page == P008::kPageGiftBoxes)
         return P008::scene();
     if (page == P009::kPageReindeerBath)
