@@ -8,6 +8,7 @@
 #include "games/p002/P002.h"
 #include "games/p003/P003.h"
 #include "games/p004/P004.h"
+#include "games/p005/P005.h"
 #include "games/p006/P006.h"
 #include "games/p007/P007.h"
 #include "games/p008/P008.h"
@@ -32,6 +33,8 @@ engine::Scene* createPageScene(int page) {
         return P003::scene();
     if (page == P004::kPageTree)
         return P004::scene();
+    if (page == P005::kPageCandyJars)
+        return P005::scene();
     if (page == P006::kPageRoom)
         return P006::scene();
     if (page == P007::kPagePainting)
