@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -84,8 +85,13 @@ TEST_F(RepairLayoutTest, DialogAndStoryKeys) {
     const Json* board = find(dialog, "RightBoard");
     ASSERT_NE(board, nullptr);
     ASSERT_EQ(board->at("children").size(), 4u);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(options(board->at("children")[i]).at("tag").get<int>(), i + 1);
+    for (int i = 0; i < 4; ++i) {
+        const Json& rivet = options(board->at("children")[i]);
+        EXPECT_EQ(rivet.at("tag").get<int>(), i + 1);
+        // Placed from the board's centre, on the board.
+        EXPECT_LT(std::abs(rivet.at("x").get<double>()), p002::kBoardWidth / 2.0);
+        EXPECT_LT(std::abs(rivet.at("y").get<double>()), p002::kBoardHeight / 2.0);
+    }
     EXPECT_NE(find(read(p002::kStoryLayout), "close"), nullptr);
 }
 

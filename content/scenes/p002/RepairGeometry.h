@@ -66,7 +66,7 @@ inline constexpr Spot kBinDropFinger = {kBinHome.x + kBinSlide - kCarryFromFinge
 inline constexpr Spot kMud[] = {{900, 320}, {980, 345}, {1060, 315}, {940, 280}, {1030, 275}};
 inline constexpr int kMudWidth = 90;
 inline constexpr int kMudHeight = 50;
-// The water area, a child of the hose: its centre below the hose.
+// The water area, a child of the hose: its centre below the hose's bottom edge.
 inline constexpr int kWaterAreaWidth = 300;
 inline constexpr int kWaterAreaHeight = 180;
 inline constexpr double kWaterAreaBelow = 90;
@@ -84,7 +84,7 @@ inline constexpr int kDustWidth = 190;
 inline constexpr int kDustHeight = 80;
 
 // Santa on the right of the door, the pet on the left.
-inline constexpr Spot kSantaPlace = {230, 120};
+inline constexpr Spot kSantaPlace = {300, 120};
 inline constexpr Spot kPetPlace = {110, 100};
 inline constexpr int kPlaceWidth = 160;
 inline constexpr int kPlaceHeight = 40;
@@ -97,7 +97,8 @@ inline constexpr int kBoardWidth = 500;
 inline constexpr int kBoardHeight = 110;
 // The new board waits off to the right.
 inline constexpr Spot kNewBoardSpot = {1200, 330};
-// Rivets in the new board's own space: spaced wider than the hammer's head.
+// Rivets in the new board's own space (from its lower left): spaced wider than the
+// hammer's head. A layout child is placed from its parent's centre.
 inline constexpr Spot kRivets[] = {{50, 55}, {183, 55}, {317, 55}, {450, 55}};
 inline constexpr int kRivetSize = 30;
 // Hammer and crowbar start 280 below their rests.

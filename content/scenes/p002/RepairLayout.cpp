@@ -42,7 +42,9 @@ void addTools(layout::Screen& screen) {
                                        .z(kToolZ)
                                        .tag(tool.tag);
         if (tool.tag == 104)
-            node.image("waterArea", waterArea).at(tool.width / 2.0, -kWaterAreaBelow).tag(100);
+            node.image("waterArea", waterArea)
+                .at(0, -(tool.height / 2.0 + kWaterAreaBelow))
+                .tag(100);
     }
 }
 
@@ -96,7 +98,7 @@ layout::Screen dialogScreen() {
                                     .visible(false);
     for (int i = 0; i < 4; ++i)
         board.image("rivet" + std::to_string(i + 1), kRepairFolder + "rivet.png")
-            .at(kRivets[i].x, kRivets[i].y)
+            .at(kRivets[i].x - kBoardWidth / 2.0, kRivets[i].y - kBoardHeight / 2.0)
             .tag(i + 1)
             .visible(false);
     layout.image("crowbar", kRepairFolder + "crowbar.png")
