@@ -19,6 +19,25 @@ inline std::string readFile(const std::filesystem::path& path) {
 
 // Runs a built program, named by an environment variable that ctest sets, in a
 // fresh folder of its own; skipped when the variable is missing.
+// The opening of a script: the rabbit chosen at launch walks along the street into the
+// cat's house, which opens the game the rotation value names, and the game's page is checked.
+inline std::string throughTheCatsHouse(int gameTag, int page) {
+    return "wait 3.3\n"
+           "tap-key start\n"
+           "wait 2.5\n"
+           "tap-key Pet_1\n"
+           "wait 5.5\n"
+           "drag 1000 400 400 400 0.5\n"
+           "wait 1.5\n"
+           "setting GameManagerGametag " +
+           std::to_string(gameTag) +
+           "\n"
+           "tap-key Button_2\n"
+           "wait 8\n"
+           "expect-page " +
+           std::to_string(page) + "\n";
+}
+
 class ProgramRunTest : public ::testing::Test {
   protected:
     explicit ProgramRunTest(std::string binaryVariable)

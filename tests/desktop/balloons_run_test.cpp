@@ -15,18 +15,8 @@ class BalloonsRunTest : public ProgramRunTest {
 TEST_F(BalloonsRunTest, FromLaunchABalloonHeldUntilFreeFloatsUpAndPopsAtATap) {
     // The first string is held for three seconds, the balloon rises to the top on the
     // left and is tapped there.
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
-                                          "tap-key start\n"
-                                          "wait 2.5\n"
-                                          "tap-key Pet_1\n"
-                                          "wait 5.5\n"
-                                          "drag 1000 400 400 400 0.5\n"
-                                          "wait 1.5\n"
-                                          "setting GameManagerGametag 1\n"
-                                          "tap-key Button_2\n"
-                                          "wait 8\n"
-                                          "expect-page 1008\n"
-                                          "drag 332 240 332 330 3\n"
+    std::ofstream(folder_ / "run.txt") << throughTheCatsHouse(1, 1008)
+                                       << "drag 332 240 332 330 3\n"
                                           "wait 4\n"
                                           "tap 332 690\n"
                                           "wait 1\n";

@@ -13,19 +13,8 @@ class FeedingRunTest : public ProgramRunTest {
 };
 
 TEST_F(FeedingRunTest, FromLaunchTheRabbitFeedsTheCatAndGivesItselfADrink) {
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
-                                          "tap-key start\n"
-                                          "wait 2.5\n"
-                                          "tap-key Pet_1\n"
-                                          "wait 5.5\n"
-                                          // The cat's house, second on the street.
-                                          "drag 1000 400 400 400 0.5\n"
-                                          "wait 1.5\n"
-                                          "setting GameManagerGametag 0\n"
-                                          "tap-key Button_2\n"
-                                          "wait 8\n"
-                                          "expect-page 1006\n"
-                                          "wait 1\n"
+    std::ofstream(folder_ / "run.txt") << throughTheCatsHouse(0, 1006)
+                                       << "wait 1\n"
                                           "drag-key plate001 950 422 1\n"
                                           "wait 3\n"
                                           "drag-key g1_cup1 450 450 1\n"

@@ -29,18 +29,8 @@ std::string circlePath(float x, float y) {
 
 TEST_F(GiftBoxesRunTest, FromLaunchABoxOpensAtThePetAndACircleRocksTheHorse) {
     // With this seed the first box holds the rocking horse.
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
-                                          "tap-key start\n"
-                                          "wait 2.5\n"
-                                          "tap-key Pet_1\n"
-                                          "wait 5.5\n"
-                                          "drag 1000 400 400 400 0.5\n"
-                                          "wait 1.5\n"
-                                          "setting GameManagerGametag 5\n"
-                                          "tap-key Button_2\n"
-                                          "wait 8\n"
-                                          "expect-page 1013\n"
-                                          "wait 2\n"
+    std::ofstream(folder_ / "run.txt") << throughTheCatsHouse(5, 1013)
+                                       << "wait 2\n"
                                           "tap 681 260\n"
                                           "wait 5\n"
                                        << circlePath(415, 235) << "wait 1\n";

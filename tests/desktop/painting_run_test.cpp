@@ -13,18 +13,8 @@ class PaintingRunTest : public ProgramRunTest {
 };
 
 TEST_F(PaintingRunTest, FromLaunchTheRabbitFillsThePageAndDrawsAStroke) {
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
-                                          "tap-key start\n"
-                                          "wait 2.5\n"
-                                          "tap-key Pet_1\n"
-                                          "wait 5.5\n"
-                                          "drag 1000 400 400 400 0.5\n"
-                                          "wait 1.5\n"
-                                          "setting GameManagerGametag 4\n"
-                                          "tap-key Button_2\n"
-                                          "wait 8\n"
-                                          "expect-page 1012\n"
-                                          "wait 1.5\n"
+    std::ofstream(folder_ / "run.txt") << throughTheCatsHouse(4, 1012)
+                                       << "wait 1.5\n"
                                           "tap-key picture\n"
                                           "wait 0.5\n"
                                           "tap-key btnPen\n"

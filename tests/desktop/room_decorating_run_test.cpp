@@ -13,18 +13,8 @@ class RoomDecoratingRunTest : public ProgramRunTest {
 };
 
 TEST_F(RoomDecoratingRunTest, FromLaunchAToyGoesIntoTheBoxAndATreeComesFromTheBar) {
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
-                                          "tap-key start\n"
-                                          "wait 2.5\n"
-                                          "tap-key Pet_1\n"
-                                          "wait 5.5\n"
-                                          "drag 1000 400 400 400 0.5\n"
-                                          "wait 1.5\n"
-                                          "setting GameManagerGametag 3\n"
-                                          "tap-key Button_2\n"
-                                          "wait 8\n"
-                                          "expect-page 1011\n"
-                                          "drag-key prop005 710 60 1.0\n"
+    std::ofstream(folder_ / "run.txt") << throughTheCatsHouse(3, 1011)
+                                       << "drag-key prop005 710 60 1.0\n"
                                           "wait 1.5\n"
                                           "tap-key barButton\n"
                                           "wait 1\n"

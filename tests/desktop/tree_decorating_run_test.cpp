@@ -13,18 +13,8 @@ class TreeDecoratingRunTest : public ProgramRunTest {
 };
 
 TEST_F(TreeDecoratingRunTest, FromLaunchABaubleHangsOnTheTreeAndOneBesideItFalls) {
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
-                                          "tap-key start\n"
-                                          "wait 2.5\n"
-                                          "tap-key Pet_1\n"
-                                          "wait 5.5\n"
-                                          "drag 1000 400 400 400 0.5\n"
-                                          "wait 1.5\n"
-                                          "setting GameManagerGametag 2\n"
-                                          "tap-key Button_2\n"
-                                          "wait 8\n"
-                                          "expect-page 1009\n"
-                                          "wait 1\n"
+    std::ofstream(folder_ / "run.txt") << throughTheCatsHouse(2, 1009)
+                                       << "wait 1\n"
                                           "drag 470 92 681 560 1\n"
                                           "wait 1\n"
                                           "drag 470 92 1060 620 1\n"

@@ -66,6 +66,18 @@ class GiftBoxTest : public StreetTest {
         return false;
     }
 
+    // A finger takes the node at its middle, carries it to the point in a third of a
+    // second, holds it there as long again and lets go.
+    void carryTo(engine::Node* node, const engine::Point& target) {
+        const engine::Point from = worldCentre(node);
+        testsupport::touchDown(1, from);
+        for (int step = 1; step <= 40; ++step) {
+            time_.frames(1);
+            testsupport::touchMove(1, from + (target - from) * std::min(1.0f, step / 20.0f));
+        }
+        testsupport::touchUp(1, target);
+    }
+
     // A finger once round the point, clockwise or not, radius 100, in 24 steps.
     void circleAround(const engine::Point& centre, bool clockwise) {
         const float kPi = 3.14159265f;

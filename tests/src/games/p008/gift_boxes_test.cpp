@@ -65,14 +65,7 @@ TEST_F(GiftBoxTest, TappedBoxesTakeTurnsAndACarriedOneGoesWhereItIsDropped) {
     // Carried to the friend and let go over its drop area.
     ZySprite* box = game->getBox();
     ASSERT_NE(box, nullptr);
-    const engine::Point target = worldCentre(game->getLayout()->getSubNodeByKey("judge02"));
-    const engine::Point from = worldCentre(box);
-    testsupport::touchDown(1, from);
-    for (int step = 1; step <= 40; ++step) {
-        time_.frames(1);
-        testsupport::touchMove(1, from + (target - from) * std::min(1.0f, step / 20.0f));
-    }
-    testsupport::touchUp(1, target);
+    carryTo(box, worldCentre(game->getLayout()->getSubNodeByKey("judge02")));
     time_.seconds(3);
     EXPECT_EQ(game->getBoxTarget(), 2);
     EXPECT_EQ(game->getNextTapTarget(), 2);
@@ -85,15 +78,7 @@ TEST_F(GiftBoxTest, OverlappingDropAreasGiveTheBoxToTheFirstPet) {
     engine::Node* first = game->getLayout()->getSubNodeByKey("judge01");
     engine::Node* second = game->getLayout()->getSubNodeByKey("judge02");
     second->setPosition(first->getPosition());
-    ZySprite* box = game->getBox();
-    const engine::Point target = worldCentre(first);
-    const engine::Point from = worldCentre(box);
-    testsupport::touchDown(1, from);
-    for (int step = 1; step <= 40; ++step) {
-        time_.frames(1);
-        testsupport::touchMove(1, from + (target - from) * std::min(1.0f, step / 20.0f));
-    }
-    testsupport::touchUp(1, target);
+    carryTo(game->getBox(), worldCentre(first));
     time_.seconds(3);
     EXPECT_EQ(game->getBoxTarget(), 1);
     EXPECT_EQ(game->getToysMade(), 1);
