@@ -29,7 +29,6 @@ int main(int argc, char** argv) {
     content::writeRoomGame(writer);
     content::writeTreeGame(writer);
     content::writeBalloonGame(writer);
-    content::writeJarsGame(writer);
     content::writePackingGame(writer);
     content::writeReindeerBath(writer);
     content::writeSantaRig(writer);
