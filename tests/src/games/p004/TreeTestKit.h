@@ -12,6 +12,25 @@
 #include "toolkit/ZySprite.h"
 
 // The tree-decorating game opened for two girls, played with fingers.
+// Keeps a node alive across the frames in which the game lets go of it, so a test can
+// still ask where it went.
+class Held {
+  public:
+    explicit Held(engine::Ref* object) : object_(object) {
+        if (object_)
+            object_->retain();
+    }
+    ~Held() {
+        if (object_)
+            object_->release();
+    }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+
+  private:
+    engine::Ref* object_;
+};
+
 class TreeTest : public StreetTest {
   protected:
     void SetUp() override {

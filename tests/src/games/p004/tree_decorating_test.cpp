@@ -17,6 +17,7 @@ TEST_F(TreeTest, ADecorationOnTheTreeHangsAndTheNextDesignComesUp) {
     ASSERT_EQ(game->getThings().size(), 4u);
     ZySprite* first = waiting(game, 1);
     ASSERT_NE(first, nullptr);
+    const Held keepFirst(first);
     carry(first, onTree);
     EXPECT_EQ(hungCount(game), 1);
     EXPECT_EQ(game->getThings()[0].current, 2);
@@ -45,6 +46,7 @@ TEST_F(TreeTest, TouchingTheRectangleOnlyWithClearOrUncountedPixelsIsNotHanging)
         SCOPED_TRACE(testing::Message() << at.x << ", " << at.y);
         ZySprite* bauble = waiting(game, 1);
         ASSERT_NE(bauble, nullptr);
+        const Held keepBauble(bauble);
         carry(bauble, at);
         ASSERT_TRUE(ZyUtils::calculateAABBInWorld(bauble).intersectsRect(
             ZyUtils::calculateAABBInWorld(game->getTree())));
@@ -64,6 +66,7 @@ TEST_F(TreeTest, LetGoNearItsBoxADecorationGoesBackElsewhereItFallsOrGoesInTheBi
     ASSERT_NE(game, nullptr);
     const engine::Point home = game->getThings()[1].home;
     ZySprite* star = waiting(game, 2);
+    const Held keepStar(star);
     ASSERT_NE(star, nullptr);
     carry(star, home + engine::Point(60, 70));
     time_.seconds(0.3f);
@@ -133,6 +136,7 @@ TEST_F(TreeTest, ABellHangsByTheFingerNotByItsBody) {
     ASSERT_NE(game, nullptr);
     ZySkeletonAnimation* bell = game->getPaletteBell();
     ASSERT_NE(bell, nullptr);
+    const Held keepBell(bell);
     // Just left of the lowest tier's corner: the bell's body covers branches, the finger
     // does not.
     const engine::Point beside(434, 262);
@@ -238,6 +242,7 @@ TEST_F(TreeTest, AHungDecorationOnItsWayIntoTheBinCannotBeCaught) {
     carry(waiting(game, 2), onTree);
     ASSERT_EQ(hungCount(game), 1);
     engine::Node* star = game->getDecorationLayer()->getChildren().front();
+    const Held keepStar(star);
     time_.seconds(0.5f);
     const engine::Point overBin(1250, 700);
     carry(star, overBin);
