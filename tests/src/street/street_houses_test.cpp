@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "StreetTestKit.h"
-#include "app/PlaceholderScene.h"
 #include "pet/SelectScene.h"
 #include "skeleton/ZySkeletonAnimation.h"
 #include "ui/MqModalDialog.h"
@@ -139,7 +138,7 @@ TEST_F(StreetHousesTest, SantasHouseCyclesBathRepairAndCandyJarsWithinARun) {
         time_.seconds(3.6f);
         EXPECT_EQ(destination(), expected[visit]) << visit;
         // The candy jars open directly, without the loading page.
-        EXPECT_EQ(layerOf<PlaceholderScene>(fadingTo()) != nullptr, expected[visit] == 1010);
+        EXPECT_EQ(layerOf<Loading>(fadingTo()) == nullptr, expected[visit] == 1010);
     }
 }
 
