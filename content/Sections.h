@@ -22,6 +22,7 @@ void writeGiftBoxGame(AssetWriter& writer);
 void writeRoomGame(AssetWriter& writer);
 void writeTreeGame(AssetWriter& writer);
 void writeBalloonGame(AssetWriter& writer);
+void writeJarsGame(AssetWriter& writer);
 void writePackingGame(AssetWriter& writer);
 void writeReindeerBath(AssetWriter& writer);
 void writeSantaRig(AssetWriter& writer);

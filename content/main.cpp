@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     content::writeRoomGame(writer);
     content::writeTreeGame(writer);
     content::writeBalloonGame(writer);
+    content::writeJarsGame(writer);
     content::writePackingGame(writer);
     content::writeReindeerBath(writer);
     content::writeSantaRig(writer);
