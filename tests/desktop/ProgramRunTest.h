@@ -38,6 +38,20 @@ inline std::string throughTheCatsHouse(int gameTag, int page) {
            std::to_string(page) + "\n";
 }
 
+// The opening of a script: the rabbit chosen at launch walks along the street until
+// Santa's house is in sight.
+inline std::string alongTheStreetToSantasHouse() {
+    std::string script =
+        "wait 3.3\n"
+        "tap-key start\n"
+        "wait 2.5\n"
+        "tap-key Pet_1\n"
+        "wait 5.5\n";
+    for (int drag = 0; drag < 4; ++drag)
+        script += "drag 1000 400 300 400 0.5\nwait 1\n";
+    return script + "wait 0.5\n";
+}
+
 class ProgramRunTest : public ::testing::Test {
   protected:
     explicit ProgramRunTest(std::string binaryVariable)

@@ -13,21 +13,8 @@ class ReindeerBathRunTest : public ProgramRunTest {
 };
 
 TEST_F(ReindeerBathRunTest, FromLaunchSantasHouseOpensTheBathAndTheGlovesBinALeaf) {
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\n"
-                                          "tap-key start\n"
-                                          "wait 2.5\n"
-                                          "tap-key Pet_1\n"
-                                          "wait 5.5\n"
-                                          // Along the street to Santa's house.
-                                          "drag 1000 400 300 400 0.5\n"
-                                          "wait 1\n"
-                                          "drag 1000 400 300 400 0.5\n"
-                                          "wait 1\n"
-                                          "drag 1000 400 300 400 0.5\n"
-                                          "wait 1\n"
-                                          "drag 1000 400 300 400 0.5\n"
-                                          "wait 1.5\n"
-                                          "tap-key Button_8\n"
+    std::ofstream(folder_ / "run.txt") << alongTheStreetToSantasHouse()
+                                       << "tap-key Button_8\n"
                                           "wait 14\n"
                                           "expect-page 1014\n"
                                           "wait 0.5\n"
