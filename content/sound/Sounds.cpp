@@ -7,11 +7,13 @@
 #include "Sections.h"
 #include "sound/EffectCatalog.h"
 #include "sound/Envelope.h"
+#include "sound/LineTexts.h"
 #include "sound/Mp3Encoder.h"
 #include "sound/Music.h"
 #include "sound/Oscillator.h"
 #include "sound/ParallelFor.h"
 #include "sound/SoundFiles.h"
+#include "sound/VoiceLanguages.h"
 #include "sound/VoiceLines.h"
 #include "sound/WavEncoder.h"
 
@@ -23,24 +25,67 @@ namespace {
 struct PlannedSound {
     std::string path;
     const sound::VoiceLine* voice = nullptr;
+    std::string text;
+    const char* language = nullptr;  // the espeak-ng voice of a voice line
     const sound::EffectRecipe* effect = nullptr;
     int music = 0;
     bool loops = false;
 };
 
+std::vector<sound::LineTexts> lineTexts() {
+    std::vector<sound::LineTexts> texts;
+    for (const sound::VoiceLanguage& language : sound::voiceLanguages()) {
+        texts.push_back(sound::readLineTexts(language.code));
+        for (const std::string& problem : texts.back().problems)
+            std::fprintf(stderr, "content: lines/%s.txt: %s\n", language.code, problem.c_str());
+    }
+    return texts;
+}
+
+PlannedSound plannedVoice(const std::string& file, const sound::VoiceLanguage& language,
+                          const std::string& text) {
+    PlannedSound sound;
+    sound.path = sound::voiceFileIn(language, file);
+    sound.voice = sound::findVoiceLine(file);
+    sound.text = text;
+    sound.language = language.voice;
+    return sound;
+}
+
+// The table's files, then each other language's voices: a language's lines are spoken
+// together, as espeak-ng loads a language's dictionary whenever the language changes.
 std::vector<PlannedSound> plannedSounds() {
+    const std::vector<sound::LineTexts> texts = lineTexts();
+    const std::vector<sound::VoiceLanguage>& languages = sound::voiceLanguages();
+    const std::vector<std::string> files = sound::soundTableFiles();
     std::vector<PlannedSound> planned;
-    for (const std::string& file : sound::soundTableFiles()) {
+    for (const std::string& file : files) {
+        if (sound::findVoiceLine(file) != nullptr) {
+            const auto said = texts[0].texts.find(sound::lineKeyOf(file));
+            if (said == texts[0].texts.end())
+                std::fprintf(stderr, "content: no words for %s; it gets a plain beep\n",
+                             file.c_str());
+            planned.push_back(
+                plannedVoice(file, languages[0], said == texts[0].texts.end() ? "" : said->second));
+            continue;
+        }
         PlannedSound sound;
         sound.path = file;
-        sound.voice = sound::findVoiceLine(file);
-        sound.effect = sound.voice == nullptr ? sound::findEffectRecipe(file) : nullptr;
+        sound.effect = sound::findEffectRecipe(file);
         sound.loops = sound::isLoopedInTable(file);
-        if (sound.voice == nullptr && sound.effect == nullptr) {
+        if (sound.effect == nullptr) {
             std::fprintf(stderr, "content: no sound is made for %s; it gets a plain beep\n",
                          file.c_str());
         }
         planned.push_back(sound);
+    }
+    // A line a language leaves out is played in English, so it gets no file of its own.
+    for (std::size_t i = 1; i < languages.size(); ++i) {
+        for (const std::string& file : files) {
+            const auto said = texts[i].texts.find(sound::lineKeyOf(file));
+            if (sound::findVoiceLine(file) != nullptr && said != texts[i].texts.end())
+                planned.push_back(plannedVoice(file, languages[i], said->second));
+        }
     }
     for (int index = 1; index <= sound::kBackgroundMusicCount; ++index) {
         PlannedSound music;
@@ -78,16 +123,23 @@ bool endsWith(const std::string& text, const std::string& ending) {
 void writeSounds(AssetWriter& writer) {
     const std::vector<PlannedSound> planned = plannedSounds();
     std::vector<sound::Signal> signals(planned.size());
-    // Voices in table order on this thread: espeak-ng's output depends on the lines before.
+    std::vector<sound::RawSpeech> speech(planned.size());
+    // Voices in plan order on this thread: espeak-ng's output depends on the lines before.
     for (std::size_t i = 0; i < planned.size(); ++i) {
-        if (planned[i].voice != nullptr) {
-            signals[i] = sound::speak(planned[i].voice->speaker, planned[i].voice->text);
+        if (planned[i].voice != nullptr && !planned[i].text.empty()) {
+            speech[i] =
+                sound::synthesise(planned[i].voice->speaker, planned[i].text, planned[i].language);
         }
     }
     std::vector<std::vector<std::uint8_t>> files(planned.size());
     sound::parallelFor(planned.size(), [&](std::size_t i) {
-        if (planned[i].voice == nullptr)
+        if (planned[i].voice != nullptr) {
+            signals[i] = sound::voiced(planned[i].voice->speaker, speech[i],
+                                       sound::spokenLength(planned[i].text));
+            speech[i] = {};
+        } else {
             signals[i] = rendered(planned[i]);
+        }
         if (signals[i].empty())
             signals[i] = plainBeep();
         files[i] = endsWith(planned[i].path, ".wav") ? sound::encodeWav(signals[i])

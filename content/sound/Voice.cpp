@@ -7,36 +7,39 @@
 #include <mutex>
 #include <vector>
 
+#include "sound/LineTexts.h"
 #include "sound/Resample.h"
+#include "sound/TimeStretch.h"
 
 namespace content::sound {
 
 namespace {
 
 struct SpeakerVoice {
-    const char* voice;  // an espeak-ng voice with a variant that adds no random breath noise
-    int rate;           // words per minute
-    int pitch;          // 0 to 100
-    int range;          // 0 to 100
+    const char* variant;  // an espeak-ng variant that adds no random breath noise
+    int rate;             // words per minute, slow enough for a small child to follow
+    int pitch;            // 0 to 100
+    int range;            // 0 to 100
     // Above 1 the speech is replayed faster and higher, which moves its formants up too: the
-    // way a small child's or an elf's voice differs from a grown-up's.
+    // way a small child's or an elf's voice differs from a grown-up's. It speeds the words up
+    // as much, so the rate is lower the higher the shift.
     double shift;
 };
 
 SpeakerVoice voiceOf(Speaker speaker) {
     switch (speaker) {
         case Speaker::Girl:
-            return {"en-us+Annie", 150, 35, 90, 1.12};
+            return {"+Annie", 105, 35, 90, 1.12};
         case Speaker::Boy:
-            return {"en-us+m3", 150, 100, 85, 1.25};
+            return {"+m3", 95, 100, 85, 1.25};
         case Speaker::Santa:
-            return {"en-us+m1", 145, 22, 70, 0.92};
+            return {"+m1", 128, 22, 70, 0.92};
         case Speaker::Elf:
-            return {"en-us+f4", 160, 80, 95, 1.35};
+            return {"+f4", 88, 80, 95, 1.35};
         case Speaker::Reindeer:
-            return {"en-us+croak", 140, 30, 60, 0.95};
+            return {"+croak", 125, 30, 60, 0.95};
     }
-    return {"en-us", 150, 50, 50, 1.0};
+    return {"", 120, 50, 50, 1.0};
 }
 
 std::mutex& espeakMutex() {
@@ -89,37 +92,55 @@ bool voicesAvailable() {
     return espeakRate() > 0;
 }
 
-Signal speak(Speaker speaker, const std::string& text) {
-    std::vector<short> samples;
-    int rate = 0;
+RawSpeech synthesise(Speaker speaker, const std::string& text, const std::string& language) {
+    RawSpeech speech;
     const SpeakerVoice voice = voiceOf(speaker);
-    {
-        std::lock_guard<std::mutex> lock(espeakMutex());
-        rate = espeakRate();
-        if (rate == 0)
-            return {};
-        if (espeak_SetVoiceByName(voice.voice) != EE_OK) {
-            std::fprintf(stderr, "content: espeak-ng has no voice %s\n", voice.voice);
-            espeak_SetVoiceByName("en-us");
-        }
-        espeak_SetParameter(espeakRATE, voice.rate, 0);
-        espeak_SetParameter(espeakPITCH, voice.pitch, 0);
-        espeak_SetParameter(espeakRANGE, voice.range, 0);
-        g_capture = &samples;
-        const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
-                                                 espeakCHARS_UTF8, nullptr, nullptr);
-        espeak_Synchronize();
-        g_capture = nullptr;
-        if (result != EE_OK) {
-            std::fprintf(stderr, "content: espeak-ng could not speak \"%s\"\n", text.c_str());
-            return {};
-        }
+    std::lock_guard<std::mutex> lock(espeakMutex());
+    const int rate = espeakRate();
+    if (rate == 0)
+        return speech;
+    const std::string name = language + voice.variant;
+    if (espeak_SetVoiceByName(name.c_str()) != EE_OK) {
+        std::fprintf(stderr, "content: espeak-ng has no voice %s\n", name.c_str());
+        espeak_SetVoiceByName("en-us");
     }
-    Signal out = resample(trimmed(samples), rate * voice.shift, kSampleRate);
+    espeak_SetParameter(espeakRATE, voice.rate, 0);
+    espeak_SetParameter(espeakPITCH, voice.pitch, 0);
+    espeak_SetParameter(espeakRANGE, voice.range, 0);
+    g_capture = &speech.samples;
+    const espeak_ERROR result = espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                                             espeakCHARS_UTF8, nullptr, nullptr);
+    espeak_Synchronize();
+    g_capture = nullptr;
+    if (result != EE_OK) {
+        std::fprintf(stderr, "content: espeak-ng could not speak \"%s\"\n", text.c_str());
+        speech.samples.clear();
+        return speech;
+    }
+    speech.rate = rate;
+    return speech;
+}
+
+Signal voiced(Speaker speaker, const RawSpeech& speech, std::size_t characters) {
+    if (speech.rate == 0)
+        return {};
+    const SpeakerVoice voice = voiceOf(speaker);
+    Signal raw = trimmed(speech.samples);
+    // The shift shortens the line as much as it raises it; what is still too quick for a child
+    // is drawn out before.
+    const double seconds = raw.size() / (speech.rate * voice.shift);
+    const double pace = seconds > 0 ? characters / seconds : 0;
+    if (pace > kChildPace)
+        raw = timeStretched(raw, pace / kChildPace, speech.rate);
+    Signal out = resample(raw, speech.rate * voice.shift, kSampleRate);
     fadeIn(out, 0.005);
     fadeOut(out, 0.02);
     normalize(out, 0.85f);
     return out;
+}
+
+Signal speak(Speaker speaker, const std::string& text, const std::string& language) {
+    return voiced(speaker, synthesise(speaker, text, language), spokenLength(text));
 }
 
 }  // namespace content::sound

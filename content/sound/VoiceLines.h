@@ -1,19 +1,22 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sound/Voice.h"
 
 namespace content::sound {
 
-// What is said in each voice file the sound table names, and by whom.
+// Who speaks each voice file the sound table names; what they say, in each language, is in
+// content/sound/lines/.
 struct VoiceLine {
     const char* file;
     Speaker speaker;
-    const char* text;
 };
 
 // The line for a file such as "sound/boy_hi_1.mp3"; null when the file is not a voice.
 const VoiceLine* findVoiceLine(const std::string& file);
+// Every voice line, in the order they are spoken.
+std::vector<VoiceLine> voiceLines();
 
 }  // namespace content::sound

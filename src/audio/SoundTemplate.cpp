@@ -4,6 +4,8 @@
 
 #include "audio/ConfigDataTemplate.h"
 #include "audio/ConfigLanguageSetting.h"
+#include "audio/LocalizedSounds.h"
+#include "engine/FileUtils.h"
 
 SoundTemplate::SoundTemplate(std::string name, std::string files, std::string playMode,
                              float playTime, float delay, bool loop)
@@ -23,9 +25,17 @@ void SoundTemplate::InitData() {
     if (Table::isInstance && language == Table::lastLoadLanguage)
         return;
     Table::mapdata.clear();
-    // The same rows serve every language; emplace keeps the first of a doubled key.
-    for (const sound_table::SoundTemplate& row : sound_table::kRows)
-        Table::mapdata.emplace(row.name, SoundTemplate(row));
+    const std::string folder = soundFolderOf(language);
+    const auto exists = [](const std::string& file) {
+        return engine::FileUtils::getInstance().isFileExist(file);
+    };
+    // The same rows serve every language, each with the language's voices where it has them;
+    // emplace keeps the first of a doubled key.
+    for (const sound_table::SoundTemplate& row : sound_table::kRows) {
+        SoundTemplate localized(row);
+        localized.files = localizedSoundFiles(localized.files, folder, exists);
+        Table::mapdata.emplace(row.name, std::move(localized));
+    }
     Table::isInstance = true;
     Table::lastLoadLanguage = language;
 }

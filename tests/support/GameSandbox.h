@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "ScopedLocale.h"
+
 namespace engine {
 class RecordingAudioEngine;
 }
@@ -11,7 +13,8 @@ namespace testsupport {
 // A fresh game process for one test: a settings store in a new temporary
 // folder (also the writable folder), a recording audio engine, the director
 // without a scene on the default 1363 x 768 frame, and the toolkit's process
-// state as at start-up. Everything is let go again when it goes out of scope.
+// state as at start-up, and an English locale, so that the voices played are the table's own
+// whatever language the machine speaks. Everything is let go again when it goes out of scope.
 class GameSandbox {
   public:
     GameSandbox();
@@ -33,6 +36,7 @@ class GameSandbox {
   private:
     void resetProcessState();
 
+    ScopedLocale locale_{std::nullopt, std::nullopt, std::string("C")};
     std::string folder_;
     std::string savedAssetRoot_;
     engine::RecordingAudioEngine* audio_ = nullptr;
