@@ -1,8 +1,10 @@
 #include "GameApp.h"
 
 #include "DesktopHost.h"
+#include "LanguageChoice.h"
 #include "Options.h"
 #include "app/AppDelegate.h"
+#include "audio/ConfigLanguageSetting.h"
 #include "host/HostBridge.h"
 
 namespace desktop {
@@ -18,6 +20,8 @@ GameApp::~GameApp() {
 bool GameApp::start(const DesktopPaths& paths, const Options& options) {
     host_ = std::make_unique<DesktopHost>(paths, options.simulateAds);
     installHostBridge(host_.get());
+    if (!options.language.empty())
+        ConfigLanguageSetting::instance()->setLanguageForRun(languageCodeFor(options.language));
     delegate_ = std::make_unique<AppDelegate>();
     return delegate_->applicationDidFinishLaunching();
 }

@@ -21,6 +21,8 @@ struct Options {
     // Fixes the game's random generator, so that a scripted run repeats exactly.
     std::optional<long> seed;
     bool simulateAds = false;
+    // The language of this run's voices, as --language named it; empty for the stored one.
+    std::string language;
     bool helpRequested = false;
 };
 

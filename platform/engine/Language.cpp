@@ -1,7 +1,6 @@
 #include "engine/Language.h"
 
 #include <cstdlib>
-#include <string>
 
 namespace engine {
 namespace {
@@ -34,14 +33,17 @@ std::string localeName() {
 }  // namespace
 
 LanguageType getCurrentLanguage() {
+    return languageOfLocale(localeName()).value_or(LanguageType::English);
+}
+
+std::optional<LanguageType> languageOfLocale(const std::string& locale) {
     // "pt_BR.UTF-8", "de-AT", "fr@euro": the language is the part before the region.
-    const std::string locale = localeName();
     const std::string code = locale.substr(0, locale.find_first_of("_-.@"));
     for (const LanguageCode& entry : kCodes) {
         if (code == entry.code)
             return entry.language;
     }
-    return LanguageType::English;
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace engine {
 
 // The languages the device can report, numbered as the game stores them.
@@ -22,5 +25,9 @@ enum class LanguageType {
 // The user's language from the locale environment (LC_ALL, then LC_MESSAGES,
 // then LANG, the first one set); English when none is set or it names another.
 LanguageType getCurrentLanguage();
+
+// The language of a locale name such as "de_DE.UTF-8", "pt-BR" or "ja"; none for a
+// language not listed above.
+std::optional<LanguageType> languageOfLocale(const std::string& locale);
 
 }  // namespace engine

@@ -15,6 +15,8 @@ class ConfigLanguageSetting {
 
     // Stores and flushes the code, then takes it on.
     void setCurLanguage(int code);
+    // Takes the code for this run only, leaving the stored choice as it is.
+    void setLanguageForRun(int code) { take(code); }
     int getCurLanguage() const { return curLanguage_; }
     const std::string& getCurLanguageName() const { return curLanguageName_; }
 

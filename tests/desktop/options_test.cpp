@@ -22,13 +22,14 @@ TEST(OptionsParsing, DefaultsAreAWindowOfTheDesignSize) {
     EXPECT_TRUE(o.assetsDir.empty());
     EXPECT_FALSE(o.simulateAds);
     EXPECT_FALSE(o.seed);
+    EXPECT_TRUE(o.language.empty());
 }
 
 TEST(OptionsParsing, ReadsEveryOption) {
-    const desktop::OptionsResult result =
-        parseOptions({"--headless", "--script", "run.txt", "--shots", "out", "--size", "800x600",
-                      "--seconds", "2.5", "--trace", "t.jsonl", "--data-dir", "/tmp/d",
-                      "--simulate-ads", "--assets", "/a", "--seed", "-42"});
+    const desktop::OptionsResult result = parseOptions(
+        {"--headless", "--script", "run.txt", "--shots", "out",        "--size", "800x600",
+         "--seconds",  "2.5",      "--trace", "t.jsonl", "--data-dir", "/tmp/d", "--simulate-ads",
+         "--assets",   "/a",       "--seed",  "-42",     "--language", "German"});
     ASSERT_TRUE(result.ok()) << result.error;
     const desktop::Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -43,6 +44,7 @@ TEST(OptionsParsing, ReadsEveryOption) {
     EXPECT_TRUE(o.simulateAds);
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_EQ(o.seed, -42);
+    EXPECT_EQ(o.language, "German");
 }
 
 TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
@@ -53,6 +55,8 @@ TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"headless"}, "unknown option 'headless'"},
         {{"--script"}, "--script needs a value"},
+        {{"--language"}, "--language needs a value"},
+        {{"--language", ""}, "bad value '' for --language"},
         {{"--headless", "--seconds"}, "--seconds needs a value"},
         {{"--seconds", "-1"}, "bad value '-1' for --seconds"},
         {{"--seconds", "ten"}, "bad value 'ten' for --seconds"},
