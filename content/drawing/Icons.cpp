@@ -73,12 +73,25 @@ void musicNote(cairo_t* cr, const Rgba& colour, double size) {
     glyph(cr, colour, size);
 }
 
+// The note as large as when the music plays, with a red badge crossed out at its foot: it reads
+// as "music off" at a glance, and the note stays whole.
 void musicOff(cairo_t* cr, const Rgba& colour, double size) {
-    musicNote(cr, colour, size);
+    {
+        SavedState state(cr);
+        cairo_translate(cr, -0.07, -0.06);
+        cairo_scale(cr, 0.86, 0.86);
+        musicNote(cr, colour, size * 0.86);
+    }
     SavedState state(cr);
-    cairo_rotate(cr, -45.0 * kPi / 180.0);
-    bar(cr, 0, 0, 0.98, 0.13);
-    glyph(cr, palette::kRed, size);
+    cairo_translate(cr, 0.27, 0.27);
+    circlePath(cr, 0, 0, 0.23);
+    glyph(cr, Fill::vertical(-0.23, 0.23, palette::kRed, 0.2), size);
+    for (double angle : {45.0, -45.0}) {
+        SavedState turned(cr);
+        cairo_rotate(cr, angle * kPi / 180.0);
+        bar(cr, 0, 0, 0.28, 0.08);
+    }
+    fillPath(cr, palette::kWhite);
 }
 
 void camera(cairo_t* cr, const Rgba& colour, const Rgba& detail, double size) {
@@ -138,19 +151,16 @@ void photos(cairo_t* cr, const Rgba& colour, double size) {
     photoFrame(cr, colour, size);
 }
 
+// A thick arrow that swings up out of the lower left and points away to the right: "send it".
 void share(cairo_t* cr, const Rgba& colour, double size) {
-    const Point nodes[] = {{0.24, -0.27}, {-0.24, 0.0}, {0.24, 0.27}};
-    cairo_move_to(cr, nodes[0].x, nodes[0].y);
-    cairo_line_to(cr, nodes[1].x, nodes[1].y);
-    cairo_line_to(cr, nodes[2].x, nodes[2].y);
-    setSource(cr, palette::kOutline);
-    cairo_set_line_width(cr, 0.13 + 2 * kOutlineWidth / size);
-    cairo_stroke_preserve(cr);
-    setSource(cr, colour);
-    cairo_set_line_width(cr, 0.13);
-    cairo_stroke(cr);
-    for (const Point& node : nodes)
-        circlePath(cr, node.x, node.y, 0.15);
+    cairo_move_to(cr, 0.48, -0.12);
+    cairo_line_to(cr, 0.06, -0.46);
+    cairo_line_to(cr, 0.06, -0.27);
+    cairo_curve_to(cr, -0.3, -0.27, -0.46, -0.02, -0.46, 0.4);
+    cairo_line_to(cr, -0.2, 0.4);
+    cairo_curve_to(cr, -0.2, 0.14, -0.1, 0.03, 0.06, 0.03);
+    cairo_line_to(cr, 0.06, 0.22);
+    cairo_close_path(cr);
     glyph(cr, colour, size);
 }
 
