@@ -73,6 +73,7 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
         {"--script", text(o.scriptFile)},
         {"--shots", text(o.shotsDir)},
         {"--trace", text(o.traceFile)},
+        {"--stats", text(o.statsFile)},
         {"--data-dir", text(o.dataDir)},
         {"--assets", text(o.assetsDir)},
         {"--size", [&o](const std::string& v) { return parseFrameSize(v, o.width, o.height); }},
@@ -125,7 +126,7 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
 std::string usageText() {
     return "usage: snowpaw [--headless] [--script FILE] [--shots DIR] [--size WxH]\n"
            "               [--seconds N] [--trace FILE] [--data-dir DIR] [--assets DIR]\n"
-           "               [--seed N] [--simulate-ads]\n"
+           "               [--seed N] [--simulate-ads] [--stats FILE]\n"
            "\n"
            "  --headless       render off-screen on a fixed 1/60 s frame step\n"
            "  --script FILE    play the commands in FILE, one per line, '#' comments:\n"
@@ -144,6 +145,8 @@ std::string usageText() {
            "  --assets DIR     read the game's content from DIR\n"
            "  --seed N         seed the game's random numbers, so a run repeats exactly\n"
            "  --simulate-ads   pretend an advert banner is shown\n"
+           "  --stats FILE     write frame statistics, one JSON line per second of game\n"
+           "                     time (in the window F3 shows them on screen)\n"
            "\n"
            "exit status: 0 clean, 1 an expect-page failed, 2 bad command line or script,\n"
            "3 the run cannot start\n";
