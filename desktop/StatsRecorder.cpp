@@ -9,7 +9,7 @@
 #include "StatsOverlay.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Renderer.h"
+#include "engine/RenderStats.h"
 
 namespace desktop {
 
@@ -48,11 +48,11 @@ void StatsRecorder::frameEnded() {
     second_.updateMs.add(phases.update * kMsPerSecond);
     second_.visitMs.add(phases.visit * kMsPerSecond);
     second_.submitMs.add(phases.submit * kMsPerSecond);
-    if (const engine::Renderer* renderer = director.getRenderer()) {
-        const engine::FrameStats& drawn = renderer->getLastFrameStats();
-        second_.drawCalls.add(drawn.drawCalls);
-        second_.quads.add(drawn.quads);
-    }
+    const engine::RenderStats drawn = engine::collectRenderStats(director.getRenderer());
+    second_.drawCalls.add(drawn.drawCalls);
+    second_.quads.add(drawn.quads);
+    second_.textures = static_cast<std::int64_t>(drawn.textureCount);
+    second_.textureBytes = static_cast<std::int64_t>(drawn.textureBytes);
     ++second_.frames;
     if (++frames_ % kFramesPerSecond == 0)
         finishSecond();

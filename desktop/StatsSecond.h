@@ -29,12 +29,16 @@ struct StatsSecond {
     Spread submitMs;
     Spread drawCalls;
     Spread quads;
+    // What the texture cache holds at the end of the second.
+    std::int64_t textures = 0;
+    std::int64_t textureBytes = 0;
     std::int64_t rssBytes = 0;
 };
 
 // One JSON object without its newline: {"t":MS,"page":N,"frames":F,
 // "updateMs":{"mean":M,"max":W},"visitMs":{...},"submitMs":{...},
-// "drawCalls":{...},"quads":{...},"rssBytes":B}; page is null between pages.
+// "drawCalls":{...},"quads":{...},"textures":N,"textureBytes":B,"rssBytes":B};
+// page is null between pages.
 std::string statsJsonLine(const StatsSecond& second);
 // The same figures in a few short lines for the screen.
 std::string statsOverlayText(const StatsSecond& second);

@@ -51,6 +51,7 @@ TEST_F(StatsOverlayTest, F3ShowsTheFiguresOverTheSceneAndHidingLeavesTheFrameAsB
     for (int frame = 0; frame < desktop::kFramesPerSecond; ++frame)
         engine::Director::getInstance().mainLoop(desktop::kFrameStep);
     EXPECT_NE(overlay.text().find("draw calls"), std::string::npos) << overlay.text();
+    EXPECT_NE(overlay.text().find("textures"), std::string::npos) << overlay.text();
     EXPECT_NE(overlay.text().find("RSS"), std::string::npos) << overlay.text();
 
     overlay.toggle();

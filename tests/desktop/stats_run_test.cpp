@@ -52,6 +52,9 @@ TEST_F(StatsRunTest, AHeadlessRunWritesOneLinePerGameSecondWithThePageAndPlausib
         // Something is drawn every frame, and every draw call draws at least a quad.
         EXPECT_GE(line["drawCalls"]["mean"].get<double>(), 1);
         EXPECT_GE(line["quads"]["max"].get<double>(), line["drawCalls"]["max"].get<double>());
+        // The splash's own picture at least; every texture holds pixels.
+        EXPECT_GE(line["textures"].get<double>(), 1);
+        EXPECT_GE(line["textureBytes"].get<double>(), 4 * line["textures"].get<double>());
         const double rss = line["rssBytes"];
         EXPECT_GT(rss, 10e6);
         EXPECT_LT(rss, 4e9);

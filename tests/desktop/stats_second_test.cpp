@@ -37,6 +37,8 @@ TEST(StatsSecondTest, ALineHoldsEveryFigureAndANullPageBetweenPages) {
     second.submitMs.add(0.25);
     second.drawCalls.add(12);
     second.quads.add(340);
+    second.textures = 7;
+    second.textureBytes = 4194304;
     second.rssBytes = 123456789;
     EXPECT_EQ(desktop::statsJsonLine(second),
               "{\"t\":3000,\"page\":null,\"frames\":60,"
@@ -44,7 +46,8 @@ TEST(StatsSecondTest, ALineHoldsEveryFigureAndANullPageBetweenPages) {
               "\"visitMs\":{\"mean\":2.000,\"max\":2.000},"
               "\"submitMs\":{\"mean\":0.250,\"max\":0.250},"
               "\"drawCalls\":{\"mean\":12.000,\"max\":12.000},"
-              "\"quads\":{\"mean\":340.000,\"max\":340.000},\"rssBytes\":123456789}");
+              "\"quads\":{\"mean\":340.000,\"max\":340.000},"
+              "\"textures\":7,\"textureBytes\":4194304,\"rssBytes\":123456789}");
     second.page = 1003;
     EXPECT_NE(desktop::statsJsonLine(second).find("\"page\":1003,"), std::string::npos);
     EXPECT_NE(desktop::statsOverlayText(second).find("page 1003"), std::string::npos);
