@@ -8,6 +8,7 @@
 #include "app/PBase.h"
 #include "app/SceneFactory.h"
 #include "engine/Director.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionFade.h"
 
 namespace {
@@ -42,6 +43,7 @@ void BM_Memory_HundredSceneChanges(benchmark::State& state) {
         double afterLastCycle = 0;
         double largest = 0;
         int largestPage = 0;
+        double largestTextures = 0;
         std::string cycles;
         for (int change = 0; change < kSceneChanges; ++change) {
             const int page = PBase::kPageWelcome + change % kPages;
@@ -56,6 +58,8 @@ void BM_Memory_HundredSceneChanges(benchmark::State& state) {
             if (resident > largest) {
                 largest = resident;
                 largestPage = page;
+                largestTextures =
+                    static_cast<double>(engine::TextureCache::getInstance().getTotalBytes());
             }
             if (change == kPages - 1)
                 afterFirstCycle = resident;
@@ -73,6 +77,7 @@ void BM_Memory_HundredSceneChanges(benchmark::State& state) {
         state.counters["growthAfterFirstCycleMB"] = (afterLastCycle - afterFirstCycle) / kMegabyte;
         state.counters["largestMB"] = largest / kMegabyte;
         state.counters["largestOnPage"] = largestPage;
+        state.counters["texturesOnLargestMB"] = largestTextures / kMegabyte;
         state.counters["peakMB"] = static_cast<double>(desktop::peakResidentBytes()) / kMegabyte;
         state.SetLabel("MB after each cycle: " + cycles);
     }
