@@ -29,7 +29,8 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 // Resident memory through 100 scene changes, every page in turn (seven cycles and
 // two pages): its level before the first change, at the end of the first and of
 // the last whole cycle and at the end, and the largest seen on a page, with that
-// page's number.
+// page's number. Whatever ran before in the process counts too, so `make bench`
+// runs it alone.
 void BM_Memory_HundredSceneChanges(benchmark::State& state) {
     if (!game().attach()) {
         state.SkipWithError("no headless GL or no generated content");
