@@ -31,12 +31,14 @@ class StatsRunTest : public ProgramRunTest {
 // The splash has no page number; the welcome page (1002) follows it after three
 // seconds, and its start button leads to the pet selection (1004).
 TEST_F(StatsRunTest, AHeadlessRunWritesOneLinePerGameSecondWithThePageAndPlausibleFigures) {
-    std::ofstream(folder_ / "run.txt") << "wait 3.3\nshot welcome\nwait 2.7\nquit\n";
-    ASSERT_EQ(run("--headless --script run.txt --shots shots --stats stats.jsonl --data-dir data"),
+    // A small frame keeps the software rasteriser quick; the figures do not depend on it.
+    std::ofstream(folder_ / "run.txt") << "wait 3.5\nshot welcome\nwait 0.5\nquit\n";
+    ASSERT_EQ(run("--headless --size 341x192 --script run.txt --shots shots --stats stats.jsonl "
+                  "--data-dir data"),
               0)
         << err_;
     const std::vector<nlohmann::json> lines = readLines("stats.jsonl");
-    ASSERT_EQ(lines.size(), 6u);
+    ASSERT_EQ(lines.size(), 4u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const nlohmann::json& line = lines[i];
         SCOPED_TRACE(line.dump());
@@ -60,9 +62,9 @@ TEST_F(StatsRunTest, AHeadlessRunWritesOneLinePerGameSecondWithThePageAndPlausib
         EXPECT_LT(rss, 4e9);
     }
     EXPECT_TRUE(lines[0]["page"].is_null());
-    EXPECT_EQ(lines[4]["page"], 1002);
+    EXPECT_EQ(lines[3]["page"], 1002);
     // The welcome page draws far more than the splash's single picture.
-    EXPECT_GT(lines[4]["quads"]["max"].get<double>(), lines[0]["quads"]["max"].get<double>());
+    EXPECT_GT(lines[3]["quads"]["max"].get<double>(), lines[0]["quads"]["max"].get<double>());
 }
 
 TEST_F(StatsRunTest, AStatisticsFileThatCannotBeWrittenIsABadCommandLine) {
