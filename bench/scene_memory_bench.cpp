@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <cmath>
 #include <string>
 
@@ -26,6 +28,17 @@ constexpr int kFramesPerVisit = 62;
 
 constexpr double kMegabyte = 1024.0 * 1024.0;
 
+// What the program's allocations hold now: unlike the resident size, this leaves
+// out memory the C library keeps free for later.
+double liveHeapBytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+std::string megabytes(double bytes) {
+    return std::to_string(std::lround(bytes / kMegabyte));
+}
+
 // Resident memory through 100 scene changes, every page in turn (seven cycles and
 // two pages): its level before the first change, at the end of the first and of
 // the last whole cycle and at the end, and the largest seen on a page, with that
@@ -46,6 +59,7 @@ void BM_Memory_HundredSceneChanges(benchmark::State& state) {
         int largestPage = 0;
         double largestTextures = 0;
         std::string cycles;
+        std::string heapCycles;
         for (int change = 0; change < kSceneChanges; ++change) {
             const int page = PBase::kPageWelcome + change % kPages;
             director.replaceScene(
@@ -64,11 +78,11 @@ void BM_Memory_HundredSceneChanges(benchmark::State& state) {
             }
             if (change == kPages - 1)
                 afterFirstCycle = resident;
-            if (change % kPages == kPages - 1)
+            if (change % kPages == kPages - 1) {
                 afterLastCycle = resident;
-            if (change % kPages == kPages - 1)
-                cycles +=
-                    (cycles.empty() ? "" : " ") + std::to_string(std::lround(resident / kMegabyte));
+                cycles += (cycles.empty() ? "" : " ") + megabytes(resident);
+                heapCycles += (heapCycles.empty() ? "" : " ") + megabytes(liveHeapBytes());
+            }
         }
         const double end = static_cast<double>(desktop::residentBytes());
         state.counters["startMB"] = start / kMegabyte;
@@ -80,7 +94,7 @@ void BM_Memory_HundredSceneChanges(benchmark::State& state) {
         state.counters["largestOnPage"] = largestPage;
         state.counters["texturesOnLargestMB"] = largestTextures / kMegabyte;
         state.counters["peakMB"] = static_cast<double>(desktop::peakResidentBytes()) / kMegabyte;
-        state.SetLabel("MB after each cycle: " + cycles);
+        state.SetLabel("MB after each cycle, resident: " + cycles + "; live heap: " + heapCycles);
     }
     benchgame::clearStage();
 }
