@@ -33,8 +33,10 @@ asan:
 		TEST_ENV="LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=$(MESA_DRIVER)"
 
 
+# The memory benchmark reads the process's resident size, so it runs in a process of its own.
 bench: build
-	$(BUILD_DIR)/bench/snowpaw-bench
+	$(BUILD_DIR)/bench/snowpaw-bench --benchmark_filter=Memory
+	$(BUILD_DIR)/bench/snowpaw-bench --benchmark_filter=-Memory
 
 # Every generated picture on a few pages: $(BUILD_DIR)/contact-sheet/page-N.png
 contact-sheet: build

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <cjson/cJSON.h>
+#include <rapidjson/document.h>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -100,18 +102,6 @@ std::string syntheticLayout() {
     return out.str();
 }
 
-const std::string& synthetic() {
-    static const std::string text = [] {
-        std::string made = syntheticLayout();
-        mq::Json* root = mq::Json_create(made.c_str());
-        if (!root || !nlohmann::json::accept(made))
-            std::fprintf(stderr, "json_reader_bench: the synthetic layout does not parse\n");
-        mq::Json_dispose(root);
-        return made;
-    }();
-    return text;
-}
-
 void reportRate(benchmark::State& state, std::size_t bytes) {
     char label[32];
     const bool large = bytes >= 1000 * 1000;
@@ -123,42 +113,89 @@ void reportRate(benchmark::State& state, std::size_t bytes) {
                                               benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void parseWithMq(benchmark::State& state, const std::vector<std::string>& texts) {
+// Each reader builds its whole tree of the text and frees it again; true when
+// the text parsed.
+bool parseWithMq(const std::string& text) {
+    mq::Json* root = mq::Json_create(text.c_str());
+    benchmark::DoNotOptimize(root);
+    const bool parsed = root != nullptr;
+    mq::Json_dispose(root);
+    return parsed;
+}
+
+bool parseWithNlohmann(const std::string& text) {
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    benchmark::DoNotOptimize(document);
+    return !document.is_discarded();
+}
+
+bool parseWithCJson(const std::string& text) {
+    cJSON* root = cJSON_Parse(text.c_str());
+    benchmark::DoNotOptimize(root);
+    const bool parsed = root != nullptr;
+    cJSON_Delete(root);
+    return parsed;
+}
+
+bool parseWithRapidJson(const std::string& text) {
+    rapidjson::Document document;
+    document.Parse(text.c_str(), text.size());
+    benchmark::DoNotOptimize(document);
+    return !document.HasParseError();
+}
+
+using Reader = bool (*)(const std::string& text);
+
+struct NamedReader {
+    const char* name;
+    Reader parse;
+};
+
+// Ours first, then the peers it is measured against.
+const NamedReader kReaders[] = {
+    {"MqJson", parseWithMq},
+    {"CJson", parseWithCJson},
+    {"RapidJson", parseWithRapidJson},
+    {"Nlohmann", parseWithNlohmann},
+};
+
+void parseAll(benchmark::State& state, Reader parse, const std::vector<std::string>& texts) {
     std::size_t bytes = 0;
     for (const std::string& text : texts)
         bytes += text.size();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            mq::Json* root = mq::Json_create(text.c_str());
-            benchmark::DoNotOptimize(root);
-            mq::Json_dispose(root);
+    for (const std::string& text : texts) {
+        if (!parse(text)) {
+            state.SkipWithError("a document does not parse");
+            return;
         }
     }
+    for (auto _ : state)
+        for (const std::string& text : texts)
+            parse(text);
     reportRate(state, bytes);
 }
 
-void parseWithNlohmann(benchmark::State& state, const std::vector<std::string>& texts) {
-    std::size_t bytes = 0;
-    for (const std::string& text : texts)
-        bytes += text.size();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            nlohmann::json document = nlohmann::json::parse(text);
-            benchmark::DoNotOptimize(document);
-        }
+using Documents = const std::vector<std::string>& (*)();
+
+// The documents are made on first use, so that a filtered run skips the work.
+void registerReaders(const char* document, Documents texts) {
+    for (const NamedReader& reader : kReaders) {
+        const std::string name = std::string("BM_") + reader.name + "_" + document;
+        benchmark::RegisterBenchmark(name.c_str(), [reader, texts](benchmark::State& state) {
+            parseAll(state, reader.parse, texts());
+        })->Unit(benchmark::kMillisecond);
     }
-    reportRate(state, bytes);
 }
 
-void BM_MqJson_SyntheticLayout(benchmark::State& state) {
-    parseWithMq(state, {synthetic()});
+const std::vector<std::string>& syntheticDocuments() {
+    static const std::vector<std::string> texts{syntheticLayout()};
+    return texts;
 }
-BENCHMARK(BM_MqJson_SyntheticLayout)->Unit(benchmark::kMillisecond);
 
-void BM_Nlohmann_SyntheticLayout(benchmark::State& state) {
-    parseWithNlohmann(state, {synthetic()});
-}
-BENCHMARK(BM_Nlohmann_SyntheticLayout)->Unit(benchmark::kMillisecond);
+const bool kSyntheticBenchmarks = [] {
+    registerReaders("SyntheticLayout", syntheticDocuments);
+    return true;
+}();
 
 // The generated game layouts: beside this program's build tree, or under the
 // default build folder when run from the repository.
@@ -189,19 +226,20 @@ std::vector<std::string> readLayouts(const fs::path& folder) {
 }
 
 // Registered only when the generated layouts are there.
+const std::vector<std::string>& gameLayouts() {
+    static const std::vector<std::string> layouts = [] {
+        const fs::path folder = layoutFolder();
+        return folder.empty() ? std::vector<std::string>{} : readLayouts(folder);
+    }();
+    return layouts;
+}
+
 const bool kLayoutBenchmarks = [] {
-    const fs::path folder = layoutFolder();
-    static const std::vector<std::string> layouts =
-        folder.empty() ? std::vector<std::string>{} : readLayouts(folder);
-    if (layouts.empty()) {
+    if (gameLayouts().empty()) {
         std::fprintf(stderr, "json_reader_bench: no generated layouts found, skipped\n");
         return false;
     }
-    benchmark::RegisterBenchmark("BM_MqJson_GameLayouts",
-                                 [](benchmark::State& state) { parseWithMq(state, layouts); });
-    benchmark::RegisterBenchmark("BM_Nlohmann_GameLayouts", [](benchmark::State& state) {
-        parseWithNlohmann(state, layouts);
-    });
+    registerReaders("GameLayouts", gameLayouts);
     return true;
 }();
 

@@ -19,6 +19,8 @@
 #include "Options.h"
 #include "ScriptRunner.h"
 #include "ScriptWorld.h"
+#include "StatsOverlay.h"
+#include "StatsRecorder.h"
 #include "TraceHooks.h"
 #include "ViewFit.h"
 #include "WindowLoop.h"
@@ -111,6 +113,9 @@ int runDesktop(const Options& options, App& app) {
     engine::Trace::setLaunchTime(launchMs);
     if (!options.traceFile.empty() && !engine::Trace::open(options.traceFile))
         return kExitBadInput;
+    StatsRecorder stats(app.scriptWorld());
+    if (!options.statsFile.empty() && !stats.openFile(options.statsFile))
+        return kExitBadInput;
     const DesktopPaths paths = resolveDesktopPaths(options.dataDir, processEnvironment());
     if (const std::string problem = prepareFiles(options, paths); !problem.empty())
         return cannotStart(problem);
@@ -143,10 +148,14 @@ int runDesktop(const Options& options, App& app) {
     if (script)
         runner.emplace(std::move(*script), target);
     ScriptRunner* scriptRunner = runner ? &*runner : nullptr;
+    StatsOverlay statsOverlay;
+    stats.setOverlay(&statsOverlay);
     if (options.headless) {
         runHeadlessLoop(*surface, scriptRunner, frameLimit(options), launchMs);
     } else {
-        WindowLoop(*surface, input).run(scriptRunner, frameLimit(options));
+        WindowLoop window(*surface, input);
+        window.setStatsOverlay(&statsOverlay);
+        window.run(scriptRunner, frameLimit(options));
     }
 
     shutDownEngine();

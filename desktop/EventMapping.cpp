@@ -117,6 +117,9 @@ void EventMapper::handleKey(const SDL_Event& event, InputTarget& target) {
         case SDL_SCANCODE_F11:
             target.toggleFullscreen();
             return;
+        case SDL_SCANCODE_F3:
+            target.toggleStatsOverlay();
+            return;
         default:
             return;
     }

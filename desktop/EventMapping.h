@@ -24,11 +24,13 @@ class InputTarget {
     virtual void restored() = 0;
     virtual void resized() = 0;
     virtual void closeRequested() = 0;
+    virtual void toggleStatsOverlay() = 0;
 };
 
 // Turns SDL events into touches and keys: the left mouse button is touch 0,
 // each touch-screen finger gets the smallest free id from 1 on, Escape is the
-// back key, F1 and the Menu key are the menu key, F11 toggles full screen.
+// back key, F1 and the Menu key are the menu key, F11 toggles full screen, F3
+// the frame statistics.
 // Mouse events SDL synthesises from touches are dropped, since the fingers
 // already arrive as touches.
 class EventMapper {

@@ -73,6 +73,7 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
         {"--script", text(o.scriptFile)},
         {"--shots", text(o.shotsDir)},
         {"--trace", text(o.traceFile)},
+        {"--stats", text(o.statsFile)},
         {"--data-dir", text(o.dataDir)},
         {"--assets", text(o.assetsDir)},
         {"--language", text(o.language)},
@@ -126,7 +127,7 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
 std::string usageText() {
     return "usage: snowpaw [--headless] [--script FILE] [--shots DIR] [--size WxH]\n"
            "               [--seconds N] [--trace FILE] [--data-dir DIR] [--assets DIR]\n"
-           "               [--seed N] [--simulate-ads] [--language NAME]\n"
+           "               [--seed N] [--simulate-ads] [--language NAME] [--stats FILE]\n"
            "\n"
            "  --headless       render off-screen on a fixed 1/60 s frame step\n"
            "  --script FILE    play the commands in FILE, one per line, '#' comments:\n"
@@ -147,6 +148,8 @@ std::string usageText() {
            "  --simulate-ads   pretend an advert banner is shown\n"
            "  --language NAME  speak NAME (German, de, de_DE.UTF-8 ...) in this run; by\n"
            "                     default the language chosen before, else the locale's\n"
+           "  --stats FILE     write frame statistics, one JSON line per second of game\n"
+           "                     time (in the window F3 shows them on screen)\n"
            "\n"
            "exit status: 0 clean, 1 an expect-page failed, 2 bad command line or script,\n"
            "3 the run cannot start\n";

@@ -16,6 +16,8 @@ struct Options {
     // Game time after which the run stops.
     std::optional<double> seconds;
     std::string traceFile;
+    // One JSON line of frame statistics per second of game time.
+    std::string statsFile;
     std::string dataDir;
     std::string assetsDir;
     // Fixes the game's random generator, so that a scripted run repeats exactly.

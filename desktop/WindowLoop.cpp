@@ -8,6 +8,7 @@
 #include "FrameStep.h"
 #include "GLSurface.h"
 #include "ScriptRunner.h"
+#include "StatsOverlay.h"
 #include "ViewFit.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -87,6 +88,11 @@ void WindowLoop::minimised() {
 
 void WindowLoop::restored() {
     input_.enterForeground();
+}
+
+void WindowLoop::toggleStatsOverlay() {
+    if (statsOverlay_)
+        statsOverlay_->toggle();
 }
 
 void WindowLoop::resized() {

@@ -9,6 +9,7 @@ namespace desktop {
 class EngineInput;
 class GLSurface;
 class ScriptRunner;
+class StatsOverlay;
 
 // The interactive run: window events become input, the game advances in fixed
 // 1/60 s steps of real time, and a frame is shown whenever one was stepped.
@@ -29,6 +30,9 @@ class WindowLoop : public InputTarget {
     void restored() override;
     void resized() override;
     void closeRequested() override { closing_ = true; }
+    void toggleStatsOverlay() override;
+    // Not owned; F3 shows and hides it.
+    void setStatsOverlay(StatsOverlay* overlay) { statsOverlay_ = overlay; }
 
   private:
     // One fixed step; false when the run should end instead.
@@ -37,6 +41,7 @@ class WindowLoop : public InputTarget {
     GLSurface& surface_;
     EngineInput& input_;
     EventMapper mapper_;
+    StatsOverlay* statsOverlay_ = nullptr;
     long frames_ = 0;
     bool closing_ = false;
 };

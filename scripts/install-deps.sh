@@ -21,6 +21,8 @@ PACKAGES=(
     libfreetype-dev
     libpugixml-dev
     nlohmann-json3-dev
+    libcjson-dev
+    rapidjson-dev
     libbox2d-dev
     zlib1g-dev
     fonts-dejavu-core

@@ -1,8 +1,11 @@
 #include "engine/Director.h"
 
+#include <chrono>
+
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/KeypadDispatcher.h"
+#include "engine/Node.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -11,6 +14,14 @@
 #include "engine/View.h"
 
 namespace engine {
+
+namespace {
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
 
 Director& Director::getInstance() {
     // Never destroyed: nodes released at process exit still reach the scheduler.
@@ -86,21 +97,36 @@ void Director::mainLoop(float dt) {
         dt = 0;
         nextDeltaTimeZero_ = false;
     }
+    lastPhases_ = FramePhases();
+    const auto updateStart = std::chrono::steady_clock::now();
     if (!paused_)
         scheduler_->update(dt);
+    lastPhases_.update = secondsSince(updateStart);
     if (renderer_)
         drawScene();
     AutoreleasePool::getInstance().clear();
     ++totalFrames_;
+    if (frameEndedListener_)
+        frameEndedListener_();
 }
 
 void Director::drawScene() {
+    const auto drawStart = std::chrono::steady_clock::now();
     const Size frame = view_->getFrameSize();
     renderer_->beginFrame(getWinSize(), view_->getViewportRect(), static_cast<int>(frame.height));
     renderer_->clear(clearColor_);
     if (runningScene_)
         runningScene_->visit(*renderer_);
+    if (overlay_)
+        overlay_->visit(*renderer_);
     renderer_->endFrame();
+    // Batches go to GL whenever the texture or blend changes during the visit, too.
+    lastPhases_.submit = renderer_->getLastFrameStats().submitSeconds;
+    lastPhases_.visit = secondsSince(drawStart) - lastPhases_.submit;
+}
+
+void Director::setOverlay(Node* overlay) {
+    assignRetained(overlay_, overlay);
 }
 
 void Director::pause() {
@@ -146,6 +172,7 @@ void Director::purgeDirector() {
     }
     safeRelease(runningScene_);
     safeRelease(nextScene_);
+    safeRelease(overlay_);
     scheduler_->unscheduleAll();
     scheduler_->scheduleUpdate([this](float delta) { actionManager_->update(delta); },
                                actionManager_, Scheduler::kPrioritySystem, false);

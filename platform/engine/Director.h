@@ -11,11 +11,20 @@ namespace engine {
 
 class ActionManager;
 class KeypadDispatcher;
+class Node;
 class Renderer;
 class Scene;
 class Scheduler;
 class TouchDispatcher;
 class View;
+
+// Where a frame's time on the game thread went, in seconds: the scheduler and
+// actions, the node visit with its batching, and handing batches to GL.
+struct FramePhases {
+    double update = 0;
+    double visit = 0;
+    double submit = 0;
+};
 
 // Runs the scene graph: one running scene, scene changes at frame starts, the
 // scheduler and actions, the input dispatchers and the view geometry. The host
@@ -65,6 +74,16 @@ class Director {
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
     unsigned int getTotalFrames() const { return totalFrames_; }
+    // The phases of the frame mainLoop ran last.
+    const FramePhases& getLastFramePhases() const { return lastPhases_; }
+    // Called at the end of every frame mainLoop ran.
+    void setFrameEndedListener(std::function<void()> listener) {
+        frameEndedListener_ = std::move(listener);
+    }
+    // Drawn over the running scene, outside every scene, until replaced; retained,
+    // and released when the director ends. Null draws nothing over the scene.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_; }
 
     // --- geometry (design units) ---
     Size getWinSize() const;
@@ -95,7 +114,10 @@ class Director {
     std::unique_ptr<View> view_;
     std::vector<std::function<void()>> cachePurgers_;
     std::function<void(Scene*)> sceneEnteredListener_;
+    std::function<void()> frameEndedListener_;
     Renderer* renderer_ = nullptr;
+    Node* overlay_ = nullptr;
+    FramePhases lastPhases_;
     Color4F clearColor_{0, 0, 0, 1};
 
     Scene* runningScene_ = nullptr;

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 
@@ -234,6 +235,7 @@ void Renderer::drawTriangles(Texture2D* texture, const Vertex* vertices, std::si
 void Renderer::flush() {
     if (vertices_.empty())
         return;
+    const auto start = std::chrono::steady_clock::now();
     if (batchBlend_ != gpu_->appliedBlend) {
         glBlendFunc(static_cast<GLenum>(batchBlend_.src), static_cast<GLenum>(batchBlend_.dst));
         gpu_->appliedBlend = batchBlend_;
@@ -253,6 +255,8 @@ void Renderer::flush() {
     ++stats_.drawCalls;
     vertices_.clear();
     indices_.clear();
+    stats_.submitSeconds +=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Renderer::clear(const Color4F& color) {

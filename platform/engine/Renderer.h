@@ -30,6 +30,7 @@ struct FrameStats {
     unsigned int drawCalls = 0;
     unsigned int quads = 0;
     unsigned int triangles = 0;
+    double submitSeconds = 0;  // in GL buffer uploads and draw calls
 };
 
 // Where drawing goes: the screen or a texture. Coordinates are design units

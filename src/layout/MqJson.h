@@ -18,8 +18,9 @@ constexpr std::int32_t Json_Object = 6;
 constexpr int Json_maxDepth = 1000;
 
 // One node of a parsed document: a value, an array element or an object member.
-// Nodes start zero-filled (a "false" with no children); the tree owns every
-// node, text and key beneath its root, all allocated through the mq hooks.
+// Nodes start zero-filled (a "false" with no children); the document owns every
+// node, text and key beneath its root, all kept in blocks taken through the mq
+// hooks.
 struct Json {
     Json* nextSibling;
     Json* prevSibling;
@@ -34,8 +35,10 @@ struct Json {
 // Parses one value from the start of `text`; what follows it is ignored. Null
 // when the text does not parse.
 Json* Json_create(const char* text);
-// Frees `node`, every node after it in its sibling chain and all beneath them.
-void Json_dispose(Json* node);
+// Frees the whole document of a root that Json_create returned: every node,
+// text and key in it. Null does nothing; nodes inside a document are not
+// disposed of one by one.
+void Json_dispose(Json* root);
 // Where the last failed parse stopped inside the caller's text; null after a
 // successful parse or when the failure was an allocation failure.
 const char* Json_getError();

@@ -3,24 +3,12 @@
 #include <cmath>
 #include <limits>
 
-#include "layout/MqMemory.h"
+#include "layout/MqJsonArena.h"
 
 namespace mq {
 
-Json* Json_new() {
-    return static_cast<Json*>(_calloc(1, sizeof(Json)));
-}
-
-void Json_dispose(Json* node) {
-    while (node) {
-        Json* next = node->nextSibling;
-        if (node->firstChild)
-            Json_dispose(node->firstChild);
-        _free(node->stringValue);
-        _free(node->key);
-        _free(node);
-        node = next;
-    }
+void Json_dispose(Json* root) {
+    JsonArena::release(root);
 }
 
 std::int32_t Json_truncate(float value) {

@@ -6,9 +6,6 @@
 
 namespace mq {
 
-// A zero-filled node from the allocation hook, or null when it fails.
-Json* Json_new();
-
 // Truncation toward zero that saturates at the int range and gives 0 for NaN,
 // so that no float, however large, converts with undefined behaviour.
 std::int32_t Json_truncate(float value);

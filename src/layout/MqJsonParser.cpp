@@ -1,11 +1,12 @@
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "layout/MqJson.h"
+#include "layout/MqJsonArena.h"
 #include "layout/MqJsonNode.h"
-#include "layout/MqMemory.h"
 
 namespace mq {
 
@@ -34,7 +35,52 @@ int hexWindow(const char* text) {
     return length;
 }
 
+// Compares byte by byte, so it never reads past the text's terminating zero.
+bool startsWith(const char* text, const char* literal) {
+    while (*literal)
+        if (*text++ != *literal++)
+            return false;
+    return true;
+}
+
+// 10 to the power k, exactly as std::pow gives it, for the exponents numbers
+// in documents usually have.
+constexpr int kPowerTableLimit = 64;
+
+float powerOfTen(std::int64_t k) {
+    static const auto table = [] {
+        std::array<float, 2 * kPowerTableLimit + 1> powers{};
+        for (int i = -kPowerTableLimit; i <= kPowerTableLimit; ++i)
+            powers[static_cast<std::size_t>(i + kPowerTableLimit)] =
+                std::pow(10.0f, static_cast<float>(i));
+        return powers;
+    }();
+    if (k < -kPowerTableLimit || k > kPowerTableLimit)
+        return std::pow(10.0f, static_cast<float>(k));
+    return table[static_cast<std::size_t>(k + kPowerTableLimit)];
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Four plain hex digits are read directly; anything else (fewer digits, a sign,
+// a "0x", space) goes through scanf's own "%4x" rules.
 unsigned readHex(const char* text, int length) {
+    if (length == 4) {
+        const int d0 = hexDigit(text[0]);
+        const int d1 = hexDigit(text[1]);
+        const int d2 = hexDigit(text[2]);
+        const int d3 = hexDigit(text[3]);
+        if ((d0 | d1 | d2 | d3) >= 0)
+            return static_cast<unsigned>(d0 << 12 | d1 << 8 | d2 << 4 | d3);
+    }
     char digits[5] = {};
     std::memcpy(digits, text, static_cast<std::size_t>(length));
     unsigned value = 0;
@@ -56,11 +102,13 @@ char* writeUtf8(char* out, unsigned code) {
 
 // The end of a string's content: its closing quote, or the end of the text.
 // Escapes are stepped over exactly as they are decoded, so the decoder never
-// passes this point.
-const char* stringEnd(const char* text) {
+// passes this point. `escaped` tells whether there was any.
+const char* stringEnd(const char* text, bool& escaped) {
+    escaped = false;
     while (*text && *text != '"') {
         if (*text++ != '\\')
             continue;
+        escaped = true;
         if (!*text)
             break;
         if (*text++ == 'u')
@@ -128,26 +176,28 @@ char* decodeString(const char* text, const char* end, char* out) {
 }
 
 // Recursive descent; every parse returns the text after what it read, or null
-// on failure (with s_error set, except when an allocation failed). Nodes are
-// linked into the tree before they are filled, so a failure leaks nothing.
+// on failure (with s_error set, except when an allocation failed). Everything
+// lives in the document's arena, so a failure frees it all with the root.
 class Parser {
   public:
+    explicit Parser(JsonArena& arena) : arena_(arena) {}
+
     const char* parseValue(Json* item, const char* text) {
         switch (*text) {
             case 'n':
-                if (!std::strncmp(text, "null", 4)) {
+                if (startsWith(text, "null")) {
                     item->type = Json_NULL;
                     return text + 4;
                 }
                 break;
             case 'f':
-                if (!std::strncmp(text, "false", 5)) {
+                if (startsWith(text, "false")) {
                     item->type = Json_False;
                     return text + 5;
                 }
                 break;
             case 't':
-                if (!std::strncmp(text, "true", 4)) {
+                if (startsWith(text, "true")) {
                     item->type = Json_True;
                     item->intValue = 1;
                     return text + 4;
@@ -218,22 +268,29 @@ class Parser {
                 ++text;
             }
         }
-        const float power = std::pow(10.0f, static_cast<float>(scale + exponentSign * exponent));
+        const float power = powerOfTen(scale + exponentSign * exponent);
         item->floatValue = sign * n * power;
         item->intValue = Json_truncate(item->floatValue);
         item->type = Json_Number;
         return text;
     }
 
-    static const char* parseString(Json* item, const char* text) {
+    const char* parseString(Json* item, const char* text) {
         if (*text != '"')
             return fail(text);
         const char* start = text + 1;
-        const char* end = stringEnd(start);
-        char* buffer = static_cast<char*>(_malloc(static_cast<std::size_t>(end - start) + 1));
+        bool escaped = false;
+        const char* end = stringEnd(start, escaped);
+        const std::size_t length = static_cast<std::size_t>(end - start);
+        char* buffer = arena_.newText(length + 1);
         if (!buffer)
             return nullptr;
-        *decodeString(start, end, buffer) = '\0';
+        if (escaped) {
+            *decodeString(start, end, buffer) = '\0';
+        } else {
+            std::memcpy(buffer, start, length);
+            buffer[length] = '\0';
+        }
         item->stringValue = buffer;
         item->type = Json_String;
         return *end == '"' ? end + 1 : end;
@@ -264,7 +321,7 @@ class Parser {
         if (*text == closing)
             return text + 1;
         ++depth_;
-        Json* child = Json_new();
+        Json* child = arena_.newNode();
         if (!child)
             return nullptr;
         item->firstChild = child;
@@ -298,8 +355,8 @@ class Parser {
         return text ? skipSpace(text) : nullptr;
     }
 
-    static Json* appendSibling(Json* last) {
-        Json* next = Json_new();
+    Json* appendSibling(Json* last) {
+        Json* next = arena_.newNode();
         if (next) {
             last->nextSibling = next;
             next->prevSibling = last;
@@ -307,6 +364,7 @@ class Parser {
         return next;
     }
 
+    JsonArena& arena_;
     int depth_ = 0;
 };
 
@@ -316,10 +374,11 @@ Json* Json_create(const char* text) {
     s_error = nullptr;
     if (!text)
         return nullptr;
-    Json* root = Json_new();
+    JsonArena arena(std::strlen(text));
+    Json* root = arena.newRoot();
     if (!root)
         return nullptr;
-    Parser parser;
+    Parser parser(arena);
     if (!parser.parseValue(root, skipSpace(text))) {
         Json_dispose(root);
         return nullptr;

@@ -21,6 +21,7 @@ class RecordingInput : public desktop::InputTarget {
     void restored() override { calls.push_back("restored"); }
     void resized() override { calls.push_back("resized"); }
     void closeRequested() override { calls.push_back("close"); }
+    void toggleStatsOverlay() override { calls.push_back("stats"); }
 
     std::vector<std::string> calls;
 
@@ -144,6 +145,7 @@ TEST_F(EventMappingTest, KeysMapToBackMenuAndFullScreen) {
         {SDL_SCANCODE_MENU, {"menu"}},
         {SDL_SCANCODE_APPLICATION, {"menu"}},
         {SDL_SCANCODE_F11, {"fullscreen"}},
+        {SDL_SCANCODE_F3, {"stats"}},
         {SDL_SCANCODE_A, {}},
         {SDL_SCANCODE_RETURN, {}},
     };

@@ -4,9 +4,11 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -441,17 +443,30 @@ struct Allocations {
     static inline int made = 0;
     static inline int freed = 0;
     static inline int failAt = -1;  // the index of the allocation that fails
+    static inline std::map<const char*, std::size_t> live;  // block start, bytes
 
     static void* allocate(std::size_t size) {
         if (made == failAt)
             return nullptr;
         ++made;
-        return std::malloc(size);
+        void* block = std::malloc(size);
+        live[static_cast<const char*>(block)] = size;
+        return block;
     }
     static void release(void* pointer) {
         if (pointer)
             ++freed;
+        live.erase(static_cast<const char*>(pointer));
         std::free(pointer);
+    }
+    // Whether [start, start + bytes) lies inside one block still held.
+    static bool holds(const void* start, std::size_t bytes) {
+        const char* first = static_cast<const char*>(start);
+        auto block = live.upper_bound(first);
+        if (block == live.begin())
+            return false;
+        --block;
+        return first + bytes <= block->first + block->second;
     }
 };
 
@@ -461,6 +476,7 @@ class JsonAllocation : public ::testing::Test {
         Allocations::made = 0;
         Allocations::freed = 0;
         Allocations::failAt = -1;
+        Allocations::live.clear();
         mq::_setMalloc(&Allocations::allocate);
         mq::_setFree(&Allocations::release);
     }
@@ -473,14 +489,50 @@ class JsonAllocation : public ::testing::Test {
 constexpr const char* kDocument =
     R"({"a": [1, "x", {"b": null, "c": "\u00e9"}], "d": {}, "e": [[], [true]]})";
 
+// Every node, text and key under `node` (and its later siblings) in memory from the hooks.
+int countHeldParts(const Json* node) {
+    int parts = 0;
+    for (; node; node = node->nextSibling) {
+        EXPECT_TRUE(Allocations::holds(node, sizeof(Json)));
+        ++parts;
+        for (const char* text : {node->stringValue, node->key}) {
+            if (!text)
+                continue;
+            EXPECT_TRUE(Allocations::holds(text, std::strlen(text) + 1)) << text;
+            ++parts;
+        }
+        parts += countHeldParts(node->firstChild);
+    }
+    return parts;
+}
+
 TEST_F(JsonAllocation, EveryNodeTextAndKeyGoesThroughTheHooksAndIsFreedWithTheRoot) {
-    Json* root = mq::Json_create(kDocument);
-    ASSERT_NE(root, nullptr);
-    // 12 nodes, 2 string values and 5 keys.
-    EXPECT_EQ(Allocations::made, 19);
-    EXPECT_EQ(Allocations::freed, 0);
-    mq::Json_dispose(root);
-    EXPECT_EQ(Allocations::freed, Allocations::made);
+    // A small document, and one of many small nodes, denser than its first block allows.
+    std::string large = "[";
+    for (int i = 0; i < 20000; ++i)
+        large += std::string(i ? "," : "") + R"({"k": "text", "n": [1, 2]})";
+    large += "]";
+    const struct {
+        std::string text;
+        int parts;
+        int leastAllocations;
+    } cases[] = {
+        {kDocument, 12 + 2 + 5, 1},  // 12 nodes, 2 string values and 5 keys
+        // Per element: the object, two members with their keys, a text, two numbers.
+        {large, 1 + 20000 * (1 + 4 + 1 + 2), 2},
+    };
+    for (const auto& c : cases) {
+        Allocations::made = 0;
+        Allocations::freed = 0;
+        Json* root = mq::Json_create(c.text.c_str());
+        ASSERT_NE(root, nullptr);
+        EXPECT_GE(Allocations::made, c.leastAllocations);
+        EXPECT_EQ(Allocations::freed, 0);
+        EXPECT_EQ(countHeldParts(root), c.parts);
+        mq::Json_dispose(root);
+        EXPECT_EQ(Allocations::freed, Allocations::made);
+        EXPECT_TRUE(Allocations::live.empty());
+    }
 }
 
 TEST_F(JsonAllocation, AFailedAllocationAnywhereFreesEverythingAndLeavesNoErrorPosition) {
