@@ -10,6 +10,7 @@
 
 #include "DirectorFixture.h"
 #include "engine/FileUtils.h"
+#include "engine/GLContext.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -24,11 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tests run without a GL context, which lazy upload allows.
+// The tests run without a GL context, which lazy upload allows. A drawing test
+// earlier in the same process may have left one current, so it is set aside.
 class TextureCacheTest : public DirectorTest {
   protected:
     void SetUp() override {
         DirectorTest::SetUp();
+        cache().removeAllTextures();
+        hadContext_ = engine::GLContext::isCurrent();
+        engine::GLContext::setCurrent(false);
         dir_ = fs::temp_directory_path() /
                ("snowpaw-textures-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -37,7 +42,6 @@ class TextureCacheTest : public DirectorTest {
         savedRoot_ = files().getAssetRoot();
         savedPaths_ = files().getSearchPaths();
         files().setSearchPaths({dir_.string()});
-        cache().removeAllTextures();
     }
     void TearDown() override {
         cache().removeAllTextures();
@@ -46,6 +50,7 @@ class TextureCacheTest : public DirectorTest {
         files().setSearchPaths(savedPaths_);
         std::error_code error;
         fs::remove_all(dir_, error);
+        engine::GLContext::setCurrent(hadContext_);
         DirectorTest::TearDown();
     }
 
@@ -84,6 +89,7 @@ class TextureCacheTest : public DirectorTest {
     std::vector<std::string> errors_;
 
   private:
+    bool hadContext_ = false;
     std::string savedRoot_;
     std::vector<std::string> savedPaths_;
 };
