@@ -289,6 +289,39 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadNextFrameInRequestOrde
     EXPECT_EQ(completions.size(), 6u);
 }
 
+// The game goes on drawing frames and loading pictures of its own while the
+// worker decodes; the hand-over may meet the worker at any point.
+TEST_F(TextureCacheTest, FramesAndSynchronousLoadsGoOnWhileTheWorkerDecodes) {
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i)
+        writePicture("async" + std::to_string(i) + ".png", i + 1);
+    writePicture("sync.png", 50);
+
+    std::vector<Completion> completions;
+    for (int i = 0; i < kPictures; ++i) {
+        cache().addImageAsync(
+            "async" + std::to_string(i) + ".png", [&completions, i](Texture2D* texture) {
+                completions.push_back({std::to_string(i), texture, std::this_thread::get_id()});
+            });
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        ASSERT_NE(cache().addImage("sync.png"), nullptr);
+        cache().removeTextureForKey("sync.png");
+        director().mainLoop(kFrame);
+    }
+    cache().waitForAsyncDecodes();
+    director().mainLoop(kFrame);
+
+    ASSERT_EQ(completions.size(), static_cast<std::size_t>(kPictures));
+    for (int i = 0; i < kPictures; ++i) {
+        const Completion& done = completions[static_cast<std::size_t>(i)];
+        EXPECT_EQ(done.label, std::to_string(i));
+        ASSERT_NE(done.texture, nullptr) << i;
+        EXPECT_EQ(done.texture->getPixelsWide(), i + 1);
+        EXPECT_EQ(done.thread, std::this_thread::get_id());
+    }
+}
+
 TEST_F(TextureCacheTest, RequestMadeInsideACallbackCompletesOnTheFollowingFrame) {
     writePicture("first.png", 1);
     writePicture("second.png", 2);
