@@ -1,7 +1,7 @@
+#include "ScratchFolder.h"
 #include "engine/TextureCache.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -34,11 +34,7 @@ class TextureCacheTest : public DirectorTest {
         cache().removeAllTextures();
         hadContext_ = engine::GLContext::isCurrent();
         engine::GLContext::setCurrent(false);
-        dir_ = fs::temp_directory_path() /
-               ("snowpaw-textures-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = testsupport::makeScratchFolder("textures");
         savedRoot_ = files().getAssetRoot();
         savedPaths_ = files().getSearchPaths();
         files().setSearchPaths({dir_.string()});
