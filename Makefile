@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test asan bench format clean contact-sheet
+.PHONY: all deps configure build run test asan tsan bench format clean contact-sheet
 
 all: build
 
@@ -32,6 +32,16 @@ asan:
 	@$(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan \
 		TEST_ENV="LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=$(MESA_DRIVER)"
 
+# The tests that cross threads (asynchronous texture loading, host callbacks, the
+# skeleton data cache, the log and the trace) under ThreadSanitizer; a report fails
+# the run. The JNI bridge tests stay out: the Java VM is not built for the
+# sanitizer and reports races inside itself.
+TSAN_TESTS := TextureCacheTest|HostCallbackTest|SkeletonDataCacheTest|TraceTest|LogTest|LogDefaultSinkTest|ClockTest
+tsan:
+	@$(MAKE) --no-print-directory configure BUILD_TYPE=tsan BUILD_DIR=build-tsan
+	@cmake --build build-tsan --parallel $(JOBS) --target engine_tests game_tests
+	TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel $(JOBS) \
+		-R '^($(TSAN_TESTS))\.'
 
 # The memory benchmark reads the process's resident size, so it runs in a process of its own.
 bench: build
@@ -46,4 +56,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan build-tsan

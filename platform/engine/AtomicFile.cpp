@@ -8,8 +8,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/Log.h"
-
 namespace fs = std::filesystem;
 
 namespace engine {
@@ -86,51 +84,55 @@ AtomicFile::ReadResult AtomicFile::read() const {
     return result;
 }
 
-bool AtomicFile::writeTemporary(const std::string& temporary, const std::string& contents) const {
-    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
-    if (file.get() < 0) {
-        logError(kLogTag, "AtomicFile: cannot create '%s': %s", temporary.c_str(),
-                 std::strerror(errno));
-        return false;
-    }
-    if (!writeAll(file.get(), contents) || ::fsync(file.get()) != 0 || !file.close()) {
-        logError(kLogTag, "AtomicFile: cannot write '%s': %s", temporary.c_str(),
-                 std::strerror(errno));
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+namespace {
+
+// Reads errno at once, before anything else can change it.
+AtomicFile::WriteFailure failure(AtomicFile::WriteStep step, const std::string& what) {
+    const int error = errno;
+    return {step, error, what + ": " + std::strerror(error)};
 }
 
-bool AtomicFile::syncFolder() const {
+}  // namespace
+
+std::optional<AtomicFile::WriteFailure> AtomicFile::writeTemporary(
+    const std::string& temporary, const std::string& contents) const {
+    Descriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (file.get() < 0)
+        return failure(WriteStep::CreateTemporary, "cannot create '" + temporary + "'");
+    if (!writeAll(file.get(), contents) || ::fsync(file.get()) != 0 || !file.close()) {
+        const WriteFailure failed =
+            failure(WriteStep::WriteTemporary, "cannot write '" + temporary + "'");
+        ::unlink(temporary.c_str());
+        return failed;
+    }
+    return std::nullopt;
+}
+
+std::optional<AtomicFile::WriteFailure> AtomicFile::syncFolder() const {
     const std::string folder = folderOf(path_);
     Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     // Some file systems cannot sync folders; the rename itself has still happened.
-    if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL)) {
-        logError(kLogTag, "AtomicFile: cannot sync folder '%s': %s", folder.c_str(),
-                 std::strerror(errno));
-        return false;
-    }
-    return true;
+    if (directory.get() < 0 || (::fsync(directory.get()) != 0 && errno != EINVAL))
+        return failure(WriteStep::SyncFolder, "cannot sync folder '" + folder + "'");
+    return std::nullopt;
 }
 
-bool AtomicFile::write(const std::string& contents) const {
+std::optional<AtomicFile::WriteFailure> AtomicFile::write(const std::string& contents) const {
     std::error_code error;
     fs::create_directories(folderOf(path_), error);
 
     const std::string temporary = temporaryPath();
-    if (!writeTemporary(temporary, contents))
-        return false;
+    if (std::optional<WriteFailure> failed = writeTemporary(temporary, contents))
+        return failed;
     if (beforeRename_ && !beforeRename_()) {
-        logError(kLogTag, "AtomicFile: replacing '%s' was abandoned before the rename",
-                 path_.c_str());
-        return false;
+        return WriteFailure{WriteStep::Abandoned, 0,
+                            "replacing '" + path_ + "' was abandoned before the rename"};
     }
     if (std::rename(temporary.c_str(), path_.c_str()) != 0) {
-        logError(kLogTag, "AtomicFile: cannot rename '%s' to '%s': %s", temporary.c_str(),
-                 path_.c_str(), std::strerror(errno));
+        const WriteFailure failed =
+            failure(WriteStep::Rename, "cannot rename '" + temporary + "' to '" + path_ + "'");
         ::unlink(temporary.c_str());
-        return false;
+        return failed;
     }
     return syncFolder();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -17,6 +18,15 @@ class AtomicFile {
         std::string error;
     };
 
+    // Why a write failed: the step and its errno (0 when no system call failed)
+    // tell kinds of failure apart; the message names the files.
+    enum class WriteStep { CreateTemporary, WriteTemporary, Abandoned, Rename, SyncFolder };
+    struct WriteFailure {
+        WriteStep step;
+        int error;
+        std::string message;
+    };
+
     // Runs once the temporary file is complete and synced, just before the
     // rename. Returning false (or throwing) stops there, as a crash would.
     using BeforeRenameHook = std::function<bool()>;
@@ -30,12 +40,14 @@ class AtomicFile {
     void setBeforeRenameHook(BeforeRenameHook hook) { beforeRename_ = std::move(hook); }
 
     ReadResult read() const;
-    // Creates the folder when missing; logs and returns false on any failure.
-    bool write(const std::string& contents) const;
+    // Creates the folder when missing; nullopt when the new contents are in
+    // place, else what went wrong. Logging is the caller's choice.
+    std::optional<WriteFailure> write(const std::string& contents) const;
 
   private:
-    bool writeTemporary(const std::string& temporary, const std::string& contents) const;
-    bool syncFolder() const;
+    std::optional<WriteFailure> writeTemporary(const std::string& temporary,
+                                               const std::string& contents) const;
+    std::optional<WriteFailure> syncFolder() const;
 
     std::string path_;
     BeforeRenameHook beforeRename_;

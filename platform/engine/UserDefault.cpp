@@ -62,6 +62,7 @@ UserDefault::UserDefault(std::string filePath, ReadOnFirstUse) : file_(std::move
 void UserDefault::reload(std::string filePath) {
     file_.setPath(std::move(filePath));
     values_ = load();
+    loggedFailures_.clear();
 }
 
 UserDefaultStore& UserDefault::values() const {
@@ -157,7 +158,17 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 }
 
 bool UserDefault::flush() {
-    return file_.write(encodeUserDefaults(values()));
+    const std::optional<AtomicFile::WriteFailure> failure =
+        file_.write(encodeUserDefaults(values()));
+    if (!failure) {
+        loggedFailures_.clear();
+        return true;
+    }
+    if (loggedFailures_.emplace(failure->step, failure->error).second) {
+        logError(kLogTag, "UserDefault: settings not saved: %s (logged once until saving works)",
+                 failure->message.c_str());
+    }
+    return false;
 }
 
 void UserDefault::setBeforeReplaceHook(AtomicFile::BeforeRenameHook hook) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/AtomicFile.h"
 #include "engine/UserDefaultFormat.h"
@@ -44,6 +46,9 @@ class UserDefault {
     bool hasKey(const std::string& key) const { return values().count(key) != 0; }
     void removeKey(const std::string& key) { values().erase(key); }
 
+    // Writes the whole store; false when it could not. Each kind of failure is
+    // logged once until a flush succeeds again, so a store that cannot be
+    // written does not log at every write of the game.
     bool flush();
 
     // Told about every set, with the value in its stored text form.
@@ -65,6 +70,7 @@ class UserDefault {
     AtomicFile file_;
     mutable std::optional<UserDefaultStore> values_;
     WriteListener writeListener_;
+    std::set<std::pair<AtomicFile::WriteStep, int>> loggedFailures_;
 };
 
 }  // namespace engine

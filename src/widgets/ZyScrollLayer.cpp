@@ -192,7 +192,8 @@ void ZyScrollLayer::initWithSubNodes(bool clipArea) {
         scrollOrigin.x = getPosition().x;
     } else {
         contentWidth = scrollRect.size.width;
-        contentHeight = scrollRect.size.height - minBottom * getScaleY();
+        // Without children the strip is empty, not as tall as the starting bottom says.
+        contentHeight = children.empty() ? 0 : scrollRect.size.height - minBottom * getScaleY();
         scrollOrigin.y = getPosition().y;
     }
     countPages();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AssetWriter.h"
+#include "ScratchFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
@@ -19,9 +20,7 @@ class ScratchAssetRootTest : public ::testing::Test {
     explicit ScratchAssetRootTest(std::string prefix) : prefix_(std::move(prefix)) {}
 
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               (prefix_ + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(root);
+        root = testsupport::makeScratchFolder(prefix_);
         writer = std::make_unique<content::AssetWriter>(root.string());
         savedRoot = engine::FileUtils::getInstance().getAssetRoot();
         engine::FileUtils::getInstance().setAssetRoot(root.string());

@@ -4,14 +4,15 @@
 #include <fstream>
 
 #include "AssetWriter.h"
+#include "ScratchFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 TEST(AssetWriterTest, WritesNestedFilesAndLeavesUnchangedOnesAlone) {
-    fs::path root = fs::temp_directory_path() / "snowpaw-asset-writer-test";
-    fs::remove_all(root);
+    const testsupport::ScratchFolder scratch("asset-writer");
+    const fs::path root = scratch / "assets";
     content::AssetWriter writer(root.string());
     ASSERT_TRUE(writer.writeText("a/b/c.txt", "hello"));
     fs::path file = root / "a/b/c.txt";
@@ -26,7 +27,6 @@ TEST(AssetWriterTest, WritesNestedFilesAndLeavesUnchangedOnesAlone) {
     std::getline(in, text);
     EXPECT_EQ(text, "changed");
     EXPECT_EQ(writer.writtenPaths().size(), 3u);
-    fs::remove_all(root);
 }
 
 }  // namespace

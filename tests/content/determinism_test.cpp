@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,6 +7,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -42,9 +43,7 @@ bool generateInto(const fs::path& root) {
 // Two runs of the whole generator into fresh folders give the same files, byte for byte.
 TEST(ContentDeterminismTest, TwoRunsWriteIdenticalTrees) {
     ASSERT_TRUE(fs::is_regular_file(generatorProgram())) << generatorProgram();
-    // Per process: several build trees may run this test at the same time.
-    const fs::path base =
-        fs::temp_directory_path() / ("snowpaw-determinism-test-" + std::to_string(::getpid()));
+    const testsupport::ScratchFolder base("determinism");
     const fs::path first = base / "first";
     const fs::path second = base / "second";
     ASSERT_TRUE(generateInto(first));
@@ -54,7 +53,6 @@ TEST(ContentDeterminismTest, TwoRunsWriteIdenticalTrees) {
     ASSERT_EQ(files, filesUnder(second));
     for (const std::string& file : files)
         EXPECT_TRUE(readFile(first / file) == readFile(second / file)) << file << " differs";
-    fs::remove_all(base);
 }
 
 }  // namespace

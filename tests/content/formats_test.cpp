@@ -53,7 +53,7 @@ Picture numbered(int width, int height, std::uint8_t tag) {
 // Files are written under a fresh asset root that the engine reads from.
 class FormatsTest : public ScratchAssetRootTest {
   protected:
-    FormatsTest() : ScratchAssetRootTest("snowpaw-formats-") {}
+    FormatsTest() : ScratchAssetRootTest("formats") {}
     void TearDown() override {
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         shapes::ShapeCache::getInstance().reset();

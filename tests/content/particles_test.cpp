@@ -9,6 +9,7 @@
 
 #include "AssetWriter.h"
 #include "HeadlessGL.h"
+#include "ScratchFolder.h"
 #include "Sections.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -155,8 +156,8 @@ TEST_F(SharedParticlesTest, SnowCoversTheWholeWidthAndFallsToTheBottom) {
 }
 
 TEST(SharedParticlesOutputTest, TwoRunsWriteTheSameBytes) {
-    const fs::path base = fs::temp_directory_path() / "snowpaw-shared-particles";
-    fs::remove_all(base);
+    const testsupport::ScratchFolder scratch("shared-particles");
+    const fs::path& base = scratch.path();
     for (const char* run : {"a", "b"}) {
         content::AssetWriter writer((base / run).string());
         content::writeSharedParticles(writer);
@@ -178,7 +179,6 @@ TEST(SharedParticlesOutputTest, TwoRunsWriteTheSameBytes) {
         EXPECT_EQ(bytesA, bytesB) << entry.path();
     }
     EXPECT_GE(files, kEmitters.size() + 1);
-    fs::remove_all(base);
 }
 
 class SharedParticlesDrawingTest : public testsupport::HeadlessGLTest {};

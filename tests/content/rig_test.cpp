@@ -102,7 +102,7 @@ SkeletonRig petRig() {
 
 class RigTest : public ScratchAssetRootTest {
   protected:
-    RigTest() : ScratchAssetRootTest("snowpaw-rig-") {}
+    RigTest() : ScratchAssetRootTest("rig") {}
 
     // Reads the written skeleton back as the game does; kept alive by the test.
     skeletal::SkeletonData* readBack() {

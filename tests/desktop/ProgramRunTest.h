@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "ScratchFolder.h"
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::ifstream in(path);
@@ -62,11 +63,7 @@ class ProgramRunTest : public ::testing::Test {
         if (!binary || !*binary)
             GTEST_SKIP() << binaryVariable_ << " names the program under test (set by ctest)";
         binary_ = binary;
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("program_run_" + std::to_string(getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = testsupport::makeScratchFolder("program-run");
     }
 
     void TearDown() override {

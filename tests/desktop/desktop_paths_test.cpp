@@ -2,13 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/UserDefault.h"
 
@@ -21,14 +20,6 @@ desktop::EnvironmentLookup fakeEnvironment(std::map<std::string, std::string> va
             return std::nullopt;
         return found->second;
     };
-}
-
-std::string freshFolder(const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("desktop_paths_test_" + std::to_string(getpid())) / name;
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder.string();
 }
 
 }  // namespace
@@ -44,7 +35,8 @@ TEST(DesktopPaths, ADataFolderHoldsAllThree) {
 }
 
 TEST(DesktopPaths, DefaultsLieUnderHome) {
-    const std::string config = freshFolder("no-user-dirs");
+    const testsupport::ScratchFolder scratch("desktop-paths");
+    const std::string config = scratch.string();
     const desktop::DesktopPaths paths = desktop::resolveDesktopPaths(
         "", fakeEnvironment({{"HOME", "/home/kid"}, {"XDG_CONFIG_HOME", config}}));
     EXPECT_EQ(paths.settingsDir, "/home/kid/.local/share/snowpaw");
@@ -69,7 +61,8 @@ TEST(DesktopPaths, XdgVariablesMoveEachFolder) {
 }
 
 TEST(DesktopPaths, PicturesComeFromTheUserDirsFile) {
-    const std::string config = freshFolder("config");
+    const testsupport::ScratchFolder scratch("desktop-paths");
+    const std::string config = scratch.string();
     std::ofstream(config + "/user-dirs.dirs")
         << "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
            "XDG_PICTURES_DIR=\"$HOME/Bilder\"\n";
@@ -96,7 +89,8 @@ TEST(DesktopPaths, UserDirsLinesAreReadAsTheFileDescribesThem) {
 }
 
 TEST(DesktopPaths, ApplyingMakesTheFoldersAndMovesTheSettingsStore) {
-    const std::string root = freshFolder("apply");
+    const testsupport::ScratchFolder scratch("desktop-paths");
+    const std::string root = scratch.string();
     const desktop::DesktopPaths paths = desktop::resolveDesktopPaths(root, fakeEnvironment({}));
     ASSERT_TRUE(desktop::applyDesktopPaths(paths));
     EXPECT_TRUE(std::filesystem::is_directory(paths.settingsDir));
@@ -110,7 +104,8 @@ TEST(DesktopPaths, ApplyingMakesTheFoldersAndMovesTheSettingsStore) {
 }
 
 TEST(DesktopPaths, ApplyingFailsWhenAFolderCannotBeMade) {
-    const std::string root = freshFolder("blocked");
+    const testsupport::ScratchFolder scratch("desktop-paths");
+    const std::string root = scratch.string();
     std::ofstream(root + "/file") << "x";
     EXPECT_FALSE(desktop::applyDesktopPaths(
         desktop::resolveDesktopPaths(root + "/file", fakeEnvironment({}))));

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,8 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -36,10 +37,8 @@ TEST(SnowpawSession, TheSessionStartRequestsReachTheHostTwoSecondsAfterLaunch) {
     const char* binary = std::getenv("SNOWPAW_BINARY");
     if (!binary || !*binary)
         GTEST_SKIP() << "SNOWPAW_BINARY names the program under test (set by ctest)";
-    const fs::path folder =
-        fs::temp_directory_path() / ("snowpaw_session_test_" + std::to_string(getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const testsupport::ScratchFolder scratch("session");
+    const fs::path& folder = scratch.path();
     const std::string command = "cd '" + folder.string() + "' && '" + binary +
                                 "' --headless --trace T --seconds 3 --data-dir data"
                                 " 2> stderr.txt > stdout.txt";
@@ -59,7 +58,6 @@ TEST(SnowpawSession, TheSessionStartRequestsReachTheHostTwoSecondsAfterLaunch) {
         EXPECT_GE(events[i].t, 1950);
         EXPECT_LE(events[i].t, 2050);
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

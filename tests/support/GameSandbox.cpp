@@ -1,11 +1,9 @@
 #include "GameSandbox.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <filesystem>
 #include <memory>
 
+#include "ScratchFolder.h"
 #include "app/GameManager.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
@@ -25,13 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string newFolder() {
-    static std::atomic<int> count{0};
-    const fs::path folder =
-        fs::temp_directory_path() /
-        ("snowpaw_game_" + std::to_string(getpid()) + "_" + std::to_string(++count));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder.string();
+    return makeScratchFolder("game").string();
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "HeadlessGL.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "FramePoint.h"
 #include "GLSurface.h"
@@ -78,11 +80,18 @@ engine::Color4B probe(const engine::Image* frame, const engine::Point& designPoi
     return probe(frame, designPoint.x, designPoint.y);
 }
 
+void missingGL() {
+    const char* ci = std::getenv("CI");
+    if (ci && *ci && std::strcmp(ci, "false") != 0 && std::strcmp(ci, "0") != 0)
+        GTEST_FAIL() << "no headless GL ES 3 context, which CI always has (CI=" << ci << ")";
+    GTEST_SKIP() << "no headless GL ES 3 context on this machine";
+}
+
 void HeadlessGLTest::SetUp() {
     engine::Director::getInstance().reset();
     gl_ = HeadlessGL::get();
     if (!gl_ || !gl_->attach())
-        GTEST_SKIP() << "no headless GL ES 3 context on this machine";
+        missingGL();
 }
 
 void HeadlessGLTest::TearDown() {

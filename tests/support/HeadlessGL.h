@@ -55,8 +55,14 @@ class HeadlessGL {
 engine::Color4B probe(const engine::Image* frame, float x, float y);
 engine::Color4B probe(const engine::Image* frame, const engine::Point& designPoint);
 
+// For a test that cannot run without a GL context: skips it on a machine that
+// offers none, but fails it under CI (CI set, as CI runs have it), where Mesa's
+// software rasteriser always gives one, so a broken set-up cannot pass as skips.
+// Call from SetUp or the test body, and return right after.
+void missingGL();
+
 // Each test starts with a fresh director drawing into the headless context; the
-// test is skipped when no context can be made.
+// test is skipped (failed under CI) when no context can be made.
 class HeadlessGLTest : public ::testing::Test {
   protected:
     void SetUp() override;

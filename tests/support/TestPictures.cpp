@@ -1,11 +1,10 @@
 #include "TestPictures.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 
+#include "ScratchFolder.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 
@@ -13,24 +12,8 @@ namespace testsupport {
 
 namespace fs = std::filesystem;
 
-namespace {
-std::atomic<int> folderCount{0};
-}  // namespace
-
 TestPictures::TestPictures() {
-    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = test ? test->name() : "outside-a-test";
-    // Parameterised test names carry '/'.
-    for (char& c : name) {
-        if (c == '/')
-            c = '_';
-    }
-    folder_ = (fs::temp_directory_path() / ("snowpaw-pictures-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(folderCount++) + "-" + name))
-                  .string();
-    std::error_code error;
-    fs::remove_all(folder_, error);
-    fs::create_directories(folder_);
+    folder_ = makeScratchFolder("pictures").string();
     engine::FileUtils& files = engine::FileUtils::getInstance();
     savedSearchPaths_ = files.getSearchPaths();
     files.addSearchPath(folder_, true);

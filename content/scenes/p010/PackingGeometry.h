@@ -93,7 +93,7 @@ inline std::string hosePath(int hose) {
 }
 // Choice n of 0...5 in a step's folder: "%03d.png" on the toy, "%03ds.png" on the button.
 inline std::string choicePath(const std::string& folder, int choice, bool button) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "%03d%s.png", choice + 1, button ? "s" : "");
     return kPackingFolder + folder + "/" + name;
 }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <png.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <csetjmp>
@@ -11,6 +10,7 @@
 
 #include <jpeglib.h>
 
+#include "ScratchFolder.h"
 #include "engine/AutoreleasePool.h"
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
@@ -29,13 +29,9 @@ namespace fs = std::filesystem;
 class TempAssets {
   public:
     TempAssets()
-        : dir_(fs::temp_directory_path() /
-               ("snowpaw-image-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        : dir_(testsupport::makeScratchFolder("image")),
           savedRoot_(FileUtils::getInstance().getAssetRoot()),
           savedPaths_(FileUtils::getInstance().getSearchPaths()) {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
         FileUtils::getInstance().setSearchPaths({dir_.string()});
     }
     ~TempAssets() {

@@ -242,11 +242,53 @@ TEST_F(InstantActionTest, FunctionAndHandlerCallbacksReceiveTargetAndData) {
     EXPECT_EQ(listener.getReferenceCount(), 1u);
 }
 
+// Doing nothing means: the action still finishes, and the node it ran on is as it was.
 TEST_F(InstantActionTest, MissingCallbacksDoNothing) {
-    runOnce(CallFunc::create(CallFunc::Function()), node_);
-    runOnce(CallFuncN::create(Handler<void(Node*)>()), node_);
-    runOnce(CallFuncND::create(CallFuncND::Function(), nullptr), node_);
-    runOnce(CallFunc::create(static_cast<Listener*>(nullptr), &Listener::onCall), node_);
+    struct Case {
+        const char* name;
+        std::function<FiniteTimeAction*()> make;
+    };
+    const Case cases[] = {
+        {"CallFunc, empty function", [] { return CallFunc::create(CallFunc::Function()); }},
+        {"CallFuncN, empty handler", [] { return CallFuncN::create(Handler<void(Node*)>()); }},
+        {"CallFuncND, empty function",
+         [] { return CallFuncND::create(CallFuncND::Function(), nullptr); }},
+        {"CallFunc, no object",
+         [] { return CallFunc::create(static_cast<Listener*>(nullptr), &Listener::onCall); }},
+    };
+    Scene* scene = Scene::create();
+    director().runWithScene(scene);
+    director().mainLoop(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Node* node = Node::create();
+        scene->addChild(node, 3);
+        node->addChild(Node::create());
+        node->setPosition(12, -7);
+        node->setScaleX(2);
+        node->setScaleY(0.5f);
+        node->setRotation(30);
+        node->setOpacity(90);
+        node->setTag(41);
+        director().mainLoop(0);
+        const unsigned int references = node->getReferenceCount();
+
+        node->runAction(c.make());
+        director().mainLoop(kFrame);
+
+        EXPECT_EQ(node->numberOfRunningActions(), 0u) << "the action finished";
+        EXPECT_EQ(node->getParent(), scene);
+        EXPECT_EQ(node->getZOrder(), 3);
+        EXPECT_EQ(node->getChildrenCount(), 1u);
+        EXPECT_EQ(node->getPosition(), Point(12, -7));
+        EXPECT_EQ(node->getScaleX(), 2);
+        EXPECT_EQ(node->getScaleY(), 0.5f);
+        EXPECT_EQ(node->getRotation(), 30);
+        EXPECT_TRUE(node->isVisible());
+        EXPECT_EQ(node->getOpacity(), 90);
+        EXPECT_EQ(node->getTag(), 41);
+        EXPECT_EQ(node->getReferenceCount(), references);
+    }
 }
 
 }  // namespace

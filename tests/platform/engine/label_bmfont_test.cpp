@@ -5,6 +5,7 @@
 #include <string>
 
 #include "HeadlessGL.h"
+#include "ScratchFolder.h"
 #include "engine/BMFontConfiguration.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
@@ -51,16 +52,10 @@ std::string writeTestFont(const fs::path& folder) {
     return font.string();
 }
 
-fs::path testFolder(const char* prefix) {
-    const auto* test = ::testing::UnitTest::GetInstance();
-    return fs::temp_directory_path() / (std::string(prefix) + std::to_string(test->random_seed()) +
-                                        "_" + test->current_test_info()->name());
-}
-
 class LabelBMFontTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder_ = testFolder("bmfont_test_");
+        folder_ = testsupport::makeScratchFolder("bmfont");
         fontPath_ = writeTestFont(folder_);
     }
     void TearDown() override {
@@ -215,8 +210,8 @@ TEST_F(LabelBMFontTest, ConfigurationIsCachedUntilPurged) {
 class LabelBMFontDrawingTest : public testsupport::HeadlessGLTest {};
 
 TEST_F(LabelBMFontDrawingTest, DrawsGlyphsFromTheirPageRegions) {
-    const fs::path folder = testFolder("bmfont_draw_");
-    LabelBMFont* label = LabelBMFont::create("AB", writeTestFont(folder));
+    const testsupport::ScratchFolder folder("bmfont-drawing");
+    LabelBMFont* label = LabelBMFont::create("AB", writeTestFont(folder.path()));
     ASSERT_NE(label, nullptr);
     // Scaled up from the lower-left corner: A covers x 204-244, y 224-272; B x 248-288.
     label->setAnchorPoint(Point(0, 0));
@@ -247,7 +242,6 @@ TEST_F(LabelBMFontDrawingTest, DrawsGlyphsFromTheirPageRegions) {
         EXPECT_NEAR(got.g, p.expected.g, 8) << p.at.x << "," << p.at.y;
         EXPECT_NEAR(got.b, p.expected.b, 8) << p.at.x << "," << p.at.y;
     }
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DirectorFixture.h"
+#include "ScratchFolder.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Menu.h"
@@ -258,9 +259,8 @@ TEST_F(MenuTest, AlignsItemsThroughTheOrigin) {
 }
 
 TEST_F(MenuTest, ImageItemsLoadTheirFiles) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "menu_test_images";
-    std::filesystem::create_directories(folder);
+    const testsupport::ScratchFolder scratch("menu-images");
+    const std::filesystem::path& folder = scratch.path();
     for (const char* name : {"normal.png", "pressed.png"}) {
         Image* image = Image::create();
         ASSERT_TRUE(image->initWithSize(64, 32));
@@ -279,7 +279,6 @@ TEST_F(MenuTest, ImageItemsLoadTheirFiles) {
     EXPECT_EQ(receiver.senders.size(), 1u);
 
     EXPECT_EQ(MenuItemImage::create((folder / "absent.png").string(), ""), nullptr);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,31 +61,42 @@ void expectNear(const Point& actual, const Point& expected) {
     EXPECT_NEAR(actual.y, expected.y, 1e-3) << "y";
 }
 
-TEST_F(NodeTest, WorldTransformWithRotatedAndScaledParentsRoundTripsAPoint) {
+TEST_F(NodeTest, WorldTransformWithRotatedAndScaledParentsMatchesPointsWorkedByHand) {
     Node* root = Node::create();
     Node* middle = Node::create();
     Node* leaf = Node::create();
     root->setPosition(100, 50);
-    root->setRotation(30);
+    root->setRotation(90);
     root->setScale(2);
     middle->setContentSize(Size(40, 20));
     middle->setAnchorPoint(Point(0.5f, 0.5f));
     middle->setPosition(10, -5);
-    middle->setRotation(-75);
+    middle->setRotation(-90);
     middle->setScaleX(0.5f);
     middle->setScaleY(3);
     leaf->setPosition(3, 4);
+    leaf->setRotation(180);
     root->addChild(middle);
     middle->addChild(leaf);
 
-    Point local(12.5f, -7.25f);
-    Point world = leaf->convertToWorldSpace(local);
-    expectNear(leaf->convertToNodeSpace(world), local);
+    // Each level: minus the anchor in points, scale, turn clockwise by the
+    // rotation, plus the position.
+    // leaf:   (12, -8) turned 180 = (-12, 8), + (3, 4) = (-9, 12)
+    // middle: - (20, 10) = (-29, 2), scaled (0.5, 3) = (-14.5, 6),
+    //         turned 90 anticlockwise = (-6, -14.5), + (10, -5) = (4, -19.5)
+    // root:   scaled 2 = (8, -39), turned 90 clockwise = (-39, -8), + (100, 50) = (61, 42)
+    const Point local(12, -8);
+    expectNear(leaf->convertToWorldSpace(local), Point(61, 42));
+    expectNear(leaf->convertToNodeSpace(Point(61, 42)), local);
+    // The anchor of the middle node lands on its position in the root.
+    expectNear(middle->convertToWorldSpace(Point(20, 10)), Point(100 - 5 * 2, 50 - 10 * 2));
 
-    // The same point by hand: each level's node-to-parent transform in turn.
-    Point byHand = root->nodeToParentTransform().apply(
-        middle->nodeToParentTransform().apply(leaf->nodeToParentTransform().apply(local)));
-    expectNear(world, byHand);
+    // An angle that is not a quarter turn: (1, 0) scaled 2 and turned 30 degrees
+    // clockwise is (2 cos 30, -2 sin 30) = (sqrt 3, -1).
+    Node* tilted = Node::create();
+    tilted->setRotation(30);
+    tilted->setScale(2);
+    expectNear(tilted->convertToWorldSpace(Point(1, 0)), Point(std::sqrt(3.0f), -1));
 }
 
 TEST_F(NodeTest, AnchorAndRotationPlaceTheContent) {

@@ -51,7 +51,7 @@ class RenderTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         scene_ = Scene::create();
         Director::getInstance().runWithScene(scene_);

@@ -1,7 +1,7 @@
+#include "ScratchFolder.h"
 #include "engine/TextureCache.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "DirectorFixture.h"
 #include "engine/FileUtils.h"
+#include "engine/GLContext.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -24,20 +25,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The tests run without a GL context, which lazy upload allows.
+// The tests run without a GL context, which lazy upload allows. A drawing test
+// earlier in the same process may have left one current, so it is set aside.
 class TextureCacheTest : public DirectorTest {
   protected:
     void SetUp() override {
         DirectorTest::SetUp();
-        dir_ = fs::temp_directory_path() /
-               ("snowpaw-textures-" + std::to_string(::getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        cache().removeAllTextures();
+        hadContext_ = engine::GLContext::isCurrent();
+        engine::GLContext::setCurrent(false);
+        dir_ = testsupport::makeScratchFolder("textures");
         savedRoot_ = files().getAssetRoot();
         savedPaths_ = files().getSearchPaths();
         files().setSearchPaths({dir_.string()});
-        cache().removeAllTextures();
     }
     void TearDown() override {
         cache().removeAllTextures();
@@ -46,6 +46,7 @@ class TextureCacheTest : public DirectorTest {
         files().setSearchPaths(savedPaths_);
         std::error_code error;
         fs::remove_all(dir_, error);
+        engine::GLContext::setCurrent(hadContext_);
         DirectorTest::TearDown();
     }
 
@@ -84,6 +85,7 @@ class TextureCacheTest : public DirectorTest {
     std::vector<std::string> errors_;
 
   private:
+    bool hadContext_ = false;
     std::string savedRoot_;
     std::vector<std::string> savedPaths_;
 };
@@ -301,6 +303,39 @@ TEST_F(TextureCacheTest, AsyncLoadsCompleteOnTheMainThreadNextFrameInRequestOrde
 
     director().mainLoop(kFrame);
     EXPECT_EQ(completions.size(), 6u);
+}
+
+// The game goes on drawing frames and loading pictures of its own while the
+// worker decodes; the hand-over may meet the worker at any point.
+TEST_F(TextureCacheTest, FramesAndSynchronousLoadsGoOnWhileTheWorkerDecodes) {
+    constexpr int kPictures = 40;
+    for (int i = 0; i < kPictures; ++i)
+        writePicture("async" + std::to_string(i) + ".png", i + 1);
+    writePicture("sync.png", 50);
+
+    std::vector<Completion> completions;
+    for (int i = 0; i < kPictures; ++i) {
+        cache().addImageAsync(
+            "async" + std::to_string(i) + ".png", [&completions, i](Texture2D* texture) {
+                completions.push_back({std::to_string(i), texture, std::this_thread::get_id()});
+            });
+    }
+    for (int frame = 0; frame < 10; ++frame) {
+        ASSERT_NE(cache().addImage("sync.png"), nullptr);
+        cache().removeTextureForKey("sync.png");
+        director().mainLoop(kFrame);
+    }
+    cache().waitForAsyncDecodes();
+    director().mainLoop(kFrame);
+
+    ASSERT_EQ(completions.size(), static_cast<std::size_t>(kPictures));
+    for (int i = 0; i < kPictures; ++i) {
+        const Completion& done = completions[static_cast<std::size_t>(i)];
+        EXPECT_EQ(done.label, std::to_string(i));
+        ASSERT_NE(done.texture, nullptr) << i;
+        EXPECT_EQ(done.texture->getPixelsWide(), i + 1);
+        EXPECT_EQ(done.thread, std::this_thread::get_id());
+    }
 }
 
 TEST_F(TextureCacheTest, RequestMadeInsideACallbackCompletesOnTheFollowingFrame) {

@@ -358,6 +358,48 @@ TEST_F(UserDefaultTest, FlushIntoAnImpossiblePathFailsWithALogLine) {
     EXPECT_FALSE(errors.empty());
 }
 
+TEST_F(UserDefaultTest, AStoreThatCannotBeWrittenLogsEachKindOfFailureOnceUntilItWorks) {
+    UserDefault store(path);
+    store.setIntegerForKey("x", 1);
+    auto flushes = [&](int times) {
+        errors.clear();
+        for (int i = 0; i < times; ++i)
+            EXPECT_FALSE(store.flush()) << i;
+        return errors.size();
+    };
+    auto blockWithFolder = [&] { fs::create_directories(path + "/in the way"); };
+    auto unblock = [&] { fs::remove_all(path); };
+
+    // A folder where the file goes: the rename fails at every flush.
+    blockWithFolder();
+    EXPECT_EQ(flushes(5), 1u);
+    // Another kind of failure is news, once.
+    store.setBeforeReplaceHook([] { return false; });
+    EXPECT_EQ(flushes(5), 1u);
+    store.setBeforeReplaceHook(nullptr);
+    EXPECT_EQ(flushes(3), 0u) << "the first kind was already logged";
+
+    unblock();
+    errors.clear();
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(UserDefault(path).getIntegerForKey("x"), 1);
+
+    // After saving worked again, the same failure is logged again.
+    fs::remove(path);
+    blockWithFolder();
+    EXPECT_EQ(flushes(4), 1u);
+    unblock();
+
+    // A folder that cannot exist, for a store pointed elsewhere.
+    writeRaw(folder + "/plain", "not a folder");
+    store.reload(folder + "/plain/settings.txt");
+    store.setIntegerForKey("x", 2);
+    EXPECT_EQ(flushes(4), 1u);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(folder + "/plain/settings.txt"), std::string::npos) << errors[0];
+}
+
 TEST_F(UserDefaultTest, WriteListenerSeesEverySetAsText) {
     UserDefault store(path);
     std::vector<std::pair<std::string, std::string>> seen;

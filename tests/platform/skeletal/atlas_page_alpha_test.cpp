@@ -4,6 +4,7 @@
 #include <string>
 
 #include "HeadlessGL.h"
+#include "ScratchFolder.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
@@ -21,8 +22,7 @@ class AtlasPageAlphaTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        folder_ = fs::temp_directory_path() / "skeletal_page_alpha_test";
-        fs::create_directories(folder_);
+        folder_ = testsupport::makeScratchFolder("page-alpha");
     }
     void TearDown() override {
         engine::TextureCache::getInstance().removeAllTextures();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "SkeletonSamples.h"
 #include "engine/Image.h"
 #include "engine/Texture2D.h"
@@ -186,9 +187,8 @@ TEST_F(AtlasTest, RegisteredTextureIsUsedForItsPage) {
 }
 
 TEST_F(AtlasTest, UnregisteredPagesComeFromTheTextureCacheBesideTheAtlas) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "skeletal_atlas_test";
-    std::filesystem::create_directories(folder);
+    const testsupport::ScratchFolder scratch("atlas");
+    const std::filesystem::path& folder = scratch.path();
     engine::Image* image = engine::Image::create();
     ASSERT_TRUE(image->initWithSize(32, 16));
     ASSERT_TRUE(image->saveToFile((folder / "tiny.png").string()));
@@ -211,7 +211,6 @@ TEST_F(AtlasTest, UnregisteredPagesComeFromTheTextureCacheBesideTheAtlas) {
     EXPECT_FLOAT_EQ(dot.u0, 0.25f);
     EXPECT_FLOAT_EQ(dot.v1, 0.75f);
     engine::TextureCache::getInstance().removeTexture(texture);
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AtlasTest, MissingAtlasFileGivesNull) {

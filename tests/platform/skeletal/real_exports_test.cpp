@@ -96,20 +96,21 @@ TEST_P(RealExportTest, EveryAnimationPosesToAFiniteBox) {
     }
 }
 
-// The editor writes the setup pose's bounds into newer exports; posing the
-// regions from the atlas has to land on the same box.
+// The editor writes the setup pose's bounds into its exports; posing the
+// regions from the atlas has to land on the same box. Exports before 3.8
+// record only its size, not where it starts.
 TEST_P(RealExportTest, SetupPoseMatchesTheEditorsBounds) {
     const SkeletonInfo& info = data_->getInfo();
-    if (info.versionMajor == 3 && info.versionMinor < 8)
-        GTEST_SKIP() << "exports before 3.8 do not record where the box starts";
     Skeleton skeleton(data_);
     ASSERT_TRUE(skeleton.setSkin(GetParam().skin));
     skeleton.updateWorldTransform();
     const engine::Rect box = skeleton.getBoundingBox();
-    EXPECT_NEAR(box.getMinX(), info.x, 0.5);
-    EXPECT_NEAR(box.getMinY(), info.y, 0.5);
     EXPECT_NEAR(box.size.width, info.width, 0.5);
     EXPECT_NEAR(box.size.height, info.height, 0.5);
+    if (info.versionMajor > 3 || info.versionMinor >= 8) {
+        EXPECT_NEAR(box.getMinX(), info.x, 0.5);
+        EXPECT_NEAR(box.getMinY(), info.y, 0.5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Exports, RealExportTest, ::testing::ValuesIn(kExports),

@@ -102,7 +102,7 @@ class SkeletonDrawingTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         AtlasTextureRegistry::getInstance().registerTexture("drawing-test.png", makePage());
         Atlas* atlas = Atlas::createFromText(kPageAtlas, "");

@@ -21,7 +21,7 @@ class PBasePhotoTest : public PBaseTest {
         PBaseTest::SetUp();
         testsupport::HeadlessGL* gl = testsupport::HeadlessGL::get();
         if (!gl || !gl->attach())
-            GTEST_SKIP() << "no headless GL ES 3 context on this machine";
+            testsupport::missingGL();
     }
     void TearDown() override {
         engine::Director::getInstance().reset();

@@ -78,7 +78,7 @@ class CanvasTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         pictures_ = std::make_unique<testsupport::TestPictures>();
         pictures_->write("brush.png", 4, 4);

@@ -103,7 +103,7 @@ class PenDrawingTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         pictures_ = std::make_unique<testsupport::TestPictures>();
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <thread>
 #include <utility>
@@ -96,6 +97,40 @@ TEST_F(HostCallbackTest, ManyHostThreadsLoseNoAnswer) {
         thread.join();
     time_.frames(1);
     EXPECT_EQ(target_.answers.size(), 1000u);
+}
+
+// The host calls in while the game is drawing frames, as a real host does: every
+// answer still arrives once, on the main thread, in the order each thread sent it.
+TEST_F(HostCallbackTest, AnswersSentWhileFramesRunArriveInOrderOnTheMainThread) {
+    constexpr int kThreads = 4;
+    constexpr int kAnswers = 200;
+    askWithCallback(1);
+    std::atomic<int> finished{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &finished] {
+            for (int i = 0; i < kAnswers; ++i) {
+                hostCallback(t, std::to_string(i), 3);
+                if (i % 50 == 0)
+                    hostCallback(0, "music", HostCallbackAction::kPauseAudio);
+            }
+            ++finished;
+        });
+    }
+    while (finished < kThreads)
+        time_.frames(1);
+    for (std::thread& thread : threads)
+        thread.join();
+    time_.frames(1);
+
+    ASSERT_EQ(target_.answers.size(), static_cast<std::size_t>(kThreads * kAnswers));
+    std::vector<int> next(kThreads, 0);
+    for (const auto& [tag, text] : target_.answers) {
+        ASSERT_TRUE(tag >= 0 && tag < kThreads) << tag;
+        EXPECT_EQ(text, std::to_string(next[static_cast<std::size_t>(tag)]++)) << tag;
+    }
+    EXPECT_EQ(target_.threads,
+              std::vector<std::thread::id>(target_.answers.size(), std::this_thread::get_id()));
 }
 
 TEST_F(HostCallbackTest, TheEndActionEndsTheDirector) {

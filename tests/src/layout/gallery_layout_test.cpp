@@ -319,7 +319,7 @@ class GalleryRenderTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         layer = galleryOnStage(sandbox);
         ASSERT_NE(layer, nullptr);

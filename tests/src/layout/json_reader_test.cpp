@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "engine/FileUtils.h"
 #include "layout/MqFile.h"
 #include "layout/MqJson.h"
@@ -566,9 +565,7 @@ class JsonFile : public JsonAllocation {
   protected:
     void SetUp() override {
         JsonAllocation::SetUp();
-        folder_ =
-            std::filesystem::temp_directory_path() / ("snowpaw_json_" + std::to_string(getpid()));
-        std::filesystem::create_directories(folder_);
+        folder_ = testsupport::makeScratchFolder("json");
         searchPaths_ = engine::FileUtils::getInstance().getSearchPaths();
         engine::FileUtils::getInstance().addSearchPath(folder_.string(), true);
     }

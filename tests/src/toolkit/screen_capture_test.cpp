@@ -65,7 +65,7 @@ class ScreenCaptureTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         scene_ = engine::Scene::create();
     }

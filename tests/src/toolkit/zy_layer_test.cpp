@@ -272,7 +272,7 @@ class ZyLayerClipTest : public ZyLayerTest {
         ZyLayerTest::SetUp();
         gl_ = testsupport::HeadlessGL::get();
         if (!gl_ || !gl_->attach())
-            GTEST_SKIP() << "no headless GL ES 3 context on this machine";
+            testsupport::missingGL();
     }
     void TearDown() override {
         ZyLayerTest::TearDown();

@@ -504,7 +504,7 @@ class SnapshotCaptureTest : public testsupport::HeadlessGLTest {
   protected:
     void SetUp() override {
         HeadlessGLTest::SetUp();
-        if (IsSkipped())
+        if (IsSkipped() || HasFatalFailure())
             return;
         sandbox_.useGeneratedContent();
         scene_ = engine::Scene::create();

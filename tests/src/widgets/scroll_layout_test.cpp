@@ -59,6 +59,37 @@ TEST_F(ScrollLayoutTest, VerticalChildrenRunFromTheTop) {
     EXPECT_EQ(layer->getScrollOrigin().y, 200);
 }
 
+TEST_F(ScrollLayoutTest, AStripWithoutInteractiveChildrenHasNoPages) {
+    for (const Axis& axis : {kHorizontal, kVertical}) {
+        for (const bool decorated : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << axis << (decorated ? " with a picture" : ""));
+            ZyScrollLayer* layer = axis.horizontal
+                                       ? static_cast<ZyScrollLayer*>(ZyHScrollLayer::create())
+                                       : ZyVScrollLayer::create();
+            layer->setContentSize(engine::Size(400, 400));
+            layer->setPosition(100, 200);
+            // A plain node is decoration, not an item.
+            engine::Node* picture = engine::Node::create();
+            picture->setContentSize(engine::Size(60, 60));
+            picture->setPosition(50, 50);
+            if (decorated)
+                layer->addChild(picture);
+            layer->initWithSubNodes(false);
+            scene->addChild(layer);
+
+            EXPECT_EQ(layer->getItemCount(), 0);
+            EXPECT_EQ(layer->getContentWidth(), axis.horizontal ? 0 : 400);
+            EXPECT_EQ(layer->getContentHeight(), axis.horizontal ? 400 : 0);
+            EXPECT_EQ(layer->getPageCount(), 0);
+            EXPECT_EQ(layer->getMinPosition(), layer->getMaxPosition());
+            layer->showNextPage();
+            time.seconds(0.5f);
+            EXPECT_EQ(layer->getCurrentPage(), 0);
+            layer->removeFromParent();
+        }
+    }
+}
+
 TEST_F(ScrollLayoutTest, BackgroundsSitBehindTheItems) {
     for (const Axis& axis : {kHorizontal, kVertical}) {
         ZyScrollLayer* layer = makeStrip(axis);

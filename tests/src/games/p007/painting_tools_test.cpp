@@ -83,7 +83,7 @@ TEST_F(PaintingTest, PensPaintAndTheEraserRubsOut) {
     P007* game = openGame();
     ASSERT_NE(game, nullptr);
     if (!hasGL_)
-        GTEST_SKIP() << "no GL: the canvases have no pictures";
+        return testsupport::missingGL();
     tapCrayon(game, 6);  // colour 5
     tapNode(key(game, "btnPen"));
     tapNode(key(game, "btnPen"));  // the thick pen
