@@ -36,6 +36,7 @@ for size in 32 48 64 128 256 512; do
     [ "$width" = "$size" ] && [ "$height" = "$size" ] ||
         fail "the $size-pixel icon is $width x $height"
 done
+grep -q "<svg" "$usr/share/icons/hicolor/scalable/apps/snowpaw.svg" || fail "no scalable icon"
 [ ! -e "$usr/share/snowpaw/.generated" ] || fail "the build's marker file was installed"
 [ "$(ls "$usr/bin")" = "snowpaw" ] || fail "bin holds more than the game: $(ls "$usr/bin")"
 

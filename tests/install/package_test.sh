@@ -35,7 +35,8 @@ for path in ./usr/bin/snowpaw ./usr/share/snowpaw/appIcon.png \
     ./usr/share/applications/org.snowpaw.winterpets.desktop \
     ./usr/share/metainfo/org.snowpaw.winterpets.metainfo.xml \
     ./usr/share/icons/hicolor/48x48/apps/snowpaw.png \
-    ./usr/share/icons/hicolor/512x512/apps/snowpaw.png; do
+    ./usr/share/icons/hicolor/512x512/apps/snowpaw.png \
+    ./usr/share/icons/hicolor/scalable/apps/snowpaw.svg; do
     grep -qx -- "$path" <<< "$contents" || fail "$path is not in the package"
 done
 # The game alone: no tests, benchmarks or tools, and nothing outside /usr.
