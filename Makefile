@@ -1,28 +1,59 @@
 # The two everyday commands: `make run` and `make test`. Both install what is
-# missing, configure and build first.
+# missing, configure and build first; `make run` builds the game alone.
 BUILD_TYPE ?= Release
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+PREFIX ?= /usr/local
 
-.PHONY: all deps configure build run test asan tsan bench format clean contact-sheet
+# What the game needs: the program, its content and its desktop icons.
+GAME_TARGETS := snowpaw assets desktop-icons
+CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) > /dev/null
+
+.PHONY: all deps test-deps configure game build run test asan tsan bench format clean contact-sheet \
+	install uninstall deb
 
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh game
 
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) > /dev/null
+test-deps:
+	@scripts/install-deps.sh game tests
 
-build: configure
+configure:
+	@$(CONFIGURE)
+
+game:
+	@scripts/install-deps.sh game
+	@$(CONFIGURE)
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target $(GAME_TARGETS)
+
+build:
+	@scripts/install-deps.sh game tests
+	@$(CONFIGURE)
 	@cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-run: build
+run: game
 	$(BUILD_DIR)/desktop/snowpaw $(ARGS)
 
 test: build
 	$(TEST_ENV) ctest --test-dir $(BUILD_DIR) --output-on-failure --parallel $(JOBS)
+
+# The game under PREFIX (inside DESTDIR when set). The list of installed files is
+# kept for `make uninstall`; the tests install too and overwrite CMake's own list.
+install: game
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	@cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed.txt
+
+uninstall:
+	@DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(CURDIR)/$(BUILD_DIR)/installed.txt -P cmake/Uninstall.cmake
+
+# A Debian package of the installed game: $(BUILD_DIR)/package/snowpaw_*.deb
+deb: game
+	@scripts/install-deps.sh package
+	@cpack --config $(BUILD_DIR)/CPackConfig.cmake -B $(CURDIR)/$(BUILD_DIR)/package
+	@ls $(BUILD_DIR)/package/*.deb
 
 # Leaks inside third-party libraries are suppressed (tests/lsan.supp). Mesa unloads
 # its driver at exit, which would hide the driver's frames from the suppressions,
@@ -38,7 +69,7 @@ asan:
 # sanitizer and reports races inside itself.
 TSAN_TESTS := TextureCacheTest|HostCallbackTest|SkeletonDataCacheTest|TraceTest|LogTest|LogDefaultSinkTest|ClockTest
 tsan:
-	@$(MAKE) --no-print-directory configure BUILD_TYPE=tsan BUILD_DIR=build-tsan
+	@$(MAKE) --no-print-directory test-deps configure BUILD_TYPE=tsan BUILD_DIR=build-tsan
 	@cmake --build build-tsan --parallel $(JOBS) --target engine_tests game_tests
 	TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel $(JOBS) \
 		-R '^($(TSAN_TESTS))\.'
@@ -49,7 +80,10 @@ bench: build
 	$(BUILD_DIR)/bench/snowpaw-bench --benchmark_filter=-Memory
 
 # Every generated picture on a few pages: $(BUILD_DIR)/contact-sheet/page-N.png
-contact-sheet: build
+contact-sheet:
+	@scripts/install-deps.sh game
+	@$(CONFIGURE)
+	@cmake --build $(BUILD_DIR) --parallel $(JOBS) --target snowpaw-contact-sheet assets
 	$(BUILD_DIR)/content/snowpaw-contact-sheet $(BUILD_DIR)/assets $(BUILD_DIR)/contact-sheet
 
 format:

@@ -130,8 +130,4 @@ bool applyDesktopPaths(const DesktopPaths& paths) {
     return true;
 }
 
-std::string defaultAssetRoot() {
-    return SNOWPAW_ASSET_ROOT;
-}
-
 }  // namespace desktop

@@ -33,7 +33,4 @@ std::optional<std::string> picturesDirFromUserDirs(const std::string& text,
 // cannot be made or written.
 bool applyDesktopPaths(const DesktopPaths& paths);
 
-// The generated assets of this build tree.
-std::string defaultAssetRoot();
-
 }  // namespace desktop

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "App.h"
+#include "AssetRoot.h"
 #include "DesktopPaths.h"
 #include "EngineInput.h"
 #include "EngineScriptTarget.h"
@@ -49,12 +50,25 @@ int cannotStart(const std::string& reason) {
     return kExitCannotRun;
 }
 
+// The installed content or the build tree's; empty when neither is there.
+std::string defaultAssets() {
+    return findAssetRoot(runningExecutable()).value_or("");
+}
+
 // What keeps the run's folders from being used; empty when they are ready.
 std::string prepareFiles(const Options& options, const DesktopPaths& paths) {
     if (!applyDesktopPaths(paths))
         return "the data folder cannot be used";
-    engine::FileUtils::getInstance().setAssetRoot(options.assetsDir.empty() ? defaultAssetRoot()
-                                                                            : options.assetsDir);
+    const std::string assets = options.assetsDir.empty() ? defaultAssets() : options.assetsDir;
+    std::error_code folderError;
+    if (!std::filesystem::is_directory(assets, folderError))
+        return assets.empty() ? "no game content was found beside the program " +
+                                    runningExecutable() + "; name its folder with --assets DIR"
+                              : "--assets " + assets + " is not a folder";
+    // The engine looks up paths it built from resolved ones (a particle's texture beside its
+    // file) under the root again, which doubles a relative root.
+    engine::FileUtils::getInstance().setAssetRoot(
+        std::filesystem::absolute(assets, folderError).lexically_normal().string());
     if (options.scriptFile.empty())
         return "";
     std::error_code error;

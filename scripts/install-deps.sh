@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, skipping those already present.
+# Installs the Debian packages a set of targets needs, skipping those already present.
+#   scripts/install-deps.sh [game] [package] [tests]
+# game: building and running the game (the default); package: `make deb`;
+# tests: the test suite, benchmarks and developer tools, with what the package tests use.
 set -euo pipefail
 
-PACKAGES=(
+GAME=(
     build-essential
     cmake
     ninja-build
     pkg-config
-    clang-format
-    libgtest-dev
-    libgmock-dev
-    libbenchmark-dev
     libsdl2-dev
     libsdl2-mixer-dev
     libgles-dev
@@ -21,8 +20,6 @@ PACKAGES=(
     libfreetype-dev
     libpugixml-dev
     nlohmann-json3-dev
-    libcjson-dev
-    rapidjson-dev
     libbox2d-dev
     zlib1g-dev
     fonts-dejavu-core
@@ -30,11 +27,45 @@ PACKAGES=(
     libcairo2-dev
     libmp3lame-dev
     libespeak-ng-dev
-    openjdk-17-jdk-headless
 )
 
+# CPack finds the package's library dependencies with dpkg-shlibdeps, which needs `file`.
+PACKAGE=(
+    dpkg-dev
+    file
+)
+
+TESTS=(
+    clang-format
+    libgtest-dev
+    libgmock-dev
+    libbenchmark-dev
+    libcjson-dev
+    rapidjson-dev
+    openjdk-17-jdk-headless
+    appstream
+    desktop-file-utils
+    "${PACKAGE[@]}"
+)
+
+sets=("$@")
+[ ${#sets[@]} -eq 0 ] && sets=(game)
+
+wanted=()
+for set in "${sets[@]}"; do
+    case "$set" in
+        game) wanted+=("${GAME[@]}") ;;
+        package) wanted+=("${PACKAGE[@]}") ;;
+        tests) wanted+=("${TESTS[@]}") ;;
+        *)
+            echo "install-deps.sh: unknown set '$set' (game, package, tests)" >&2
+            exit 2
+            ;;
+    esac
+done
+
 missing=()
-for pkg in "${PACKAGES[@]}"; do
+for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$pkg")
     fi

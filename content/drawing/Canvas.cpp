@@ -15,6 +15,15 @@ Canvas::Canvas(int width, int height)
     if (width != width_ || height != height_)
         std::fprintf(stderr, "content: canvas of %d x %d enlarged to %d x %d\n", width, height,
                      width_, height_);
+    setUp();
+}
+
+Canvas::Canvas(cairo_surface_t* vectorSurface, int width, int height)
+    : width_(width), height_(height), surface_(vectorSurface), cr_(cairo_create(surface_)) {
+    setUp();
+}
+
+void Canvas::setUp() {
     cairo_set_antialias(cr_, CAIRO_ANTIALIAS_GOOD);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -26,6 +35,8 @@ Canvas::~Canvas() {
 }
 
 std::vector<std::uint8_t> Canvas::straightRgba() const {
+    if (cairo_surface_get_type(surface_) != CAIRO_SURFACE_TYPE_IMAGE)
+        return {};
     cairo_surface_flush(surface_);
     const unsigned char* data = cairo_image_surface_get_data(surface_);
     const int stride = cairo_image_surface_get_stride(surface_);
@@ -51,6 +62,10 @@ std::vector<std::uint8_t> Canvas::straightRgba() const {
 
 std::vector<std::uint8_t> Canvas::encodePng() const {
     const std::vector<std::uint8_t> rgba = straightRgba();
+    if (rgba.empty()) {
+        std::fprintf(stderr, "content: a vector canvas has no pixels to encode\n");
+        return {};
+    }
     engine::Image image;
     image.initWithRawData(rgba.data(), width_, height_, false);
     std::vector<std::uint8_t> png = image.encode(engine::ImageFormat::Png);

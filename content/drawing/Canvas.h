@@ -11,6 +11,9 @@ namespace content::drawing {
 class Canvas {
   public:
     Canvas(int width, int height);
+    // Draws onto a vector surface of width x height units (an SVG document), which the canvas
+    // takes over; such a canvas has no pixels to read back.
+    Canvas(cairo_surface_t* vectorSurface, int width, int height);
     ~Canvas();
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -20,11 +23,14 @@ class Canvas {
     cairo_t* cr() const { return cr_; }
 
     // Rows top-down, four bytes a pixel, straight alpha; a transparent pixel is all zero.
+    // Empty for a vector canvas.
     std::vector<std::uint8_t> straightRgba() const;
     // PNG bytes of straightRgba(); the same drawing always gives the same bytes.
     std::vector<std::uint8_t> encodePng() const;
 
   private:
+    void setUp();
+
     int width_;
     int height_;
     cairo_surface_t* surface_;

@@ -1,8 +1,7 @@
-#include "drawing/Figures.h"
 #include "drawing/Paint.h"
-#include "drawing/Scatter.h"
 #include "drawing/Shadow.h"
 #include "drawing/Shapes.h"
+#include "icons/AppIcon.h"
 #include "pictures/SharedPictureList.h"
 
 namespace content::pictures {
@@ -40,29 +39,6 @@ void drawBrushDot(Canvas& canvas) {
     fillPath(canvas.cr(), palette::kWhite);
 }
 
-void drawAppIcon(Canvas& canvas) {
-    cairo_t* cr = canvas.cr();
-    const double size = canvas.width();
-    const double m = kOutlineWidth;
-    auto tile = [&](cairo_t* c) { roundedRectPath(c, m, m, size - 2 * m, size - 2 * m, 30); };
-    tile(cr);
-    fillPath(cr, Fill::linear(0, m, 0, size - m, {{0.0, palette::kSky}, {1.0, palette::kBlue}}));
-    {
-        SavedState state(cr);
-        tile(cr);
-        cairo_clip(cr);
-        Scatter scatter(7);
-        for (int i = 0; i < 8; ++i)
-            drawSnowflake(cr, scatter.between(m, size - m), scatter.between(m, size * 0.45),
-                          scatter.between(5, 9), withAlpha(palette::kWhite, 0.8), 1.8);
-        ellipsePath(cr, size * 0.5, size * 1.02, size * 0.75, size * 0.3);
-        fillAndOutline(cr, Fill::vertical(size * 0.72, size, palette::kSnow, 0.08));
-        drawCatFace(canvas, size * 0.5, size * 0.56, size * 0.66);
-    }
-    tile(cr);
-    outlinePath(cr);
-}
-
 }  // namespace
 
 std::vector<Picture> basePictures() {
@@ -72,7 +48,7 @@ std::vector<Picture> basePictures() {
         {"base/frameleft.png", 48, 48, [](Canvas& canvas, Look) { drawFrameCorner(canvas); }},
         // The painting pen's brush: tinted by the pen colour, stamped at half size and more.
         {"dotWhite.png", 24, 24, [](Canvas& canvas, Look) { drawBrushDot(canvas); }},
-        {"appIcon.png", 144, 144, [](Canvas& canvas, Look) { drawAppIcon(canvas); }},
+        {"appIcon.png", 144, 144, [](Canvas& canvas, Look) { icons::drawAppIcon(canvas); }},
     };
 }
 
