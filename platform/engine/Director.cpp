@@ -100,7 +100,16 @@ void Director::drawScene() {
     renderer_->clear(clearColor_);
     if (runningScene_)
         runningScene_->visit(*renderer_);
+    if (overlay_)
+        overlay_->visit(*renderer_);
     renderer_->endFrame();
+}
+
+void Director::setOverlay(Node* overlay) {
+    if (overlay)
+        overlay->retain();
+    safeRelease(overlay_);
+    overlay_ = overlay;
 }
 
 void Director::pause() {
@@ -146,6 +155,7 @@ void Director::purgeDirector() {
     }
     safeRelease(runningScene_);
     safeRelease(nextScene_);
+    safeRelease(overlay_);
     scheduler_->unscheduleAll();
     scheduler_->scheduleUpdate([this](float delta) { actionManager_->update(delta); },
                                actionManager_, Scheduler::kPrioritySystem, false);

@@ -11,6 +11,7 @@ namespace engine {
 
 class ActionManager;
 class KeypadDispatcher;
+class Node;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -53,6 +54,10 @@ class Director {
     Renderer* getRenderer() const { return renderer_; }
     // Draws the running scene to the screen with the attached renderer.
     void drawScene();
+    // Drawn over the running scene in design space, outside every scene: what the
+    // host shows of its own. Retained; null removes it. Let go when the run ends.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_; }
     void setClearColor(const Color4F& color) { clearColor_ = color; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -100,6 +105,7 @@ class Director {
 
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
+    Node* overlay_ = nullptr;
     double animationInterval_ = 1.0 / 60;
     bool paused_ = false;
     bool animating_ = true;
