@@ -16,7 +16,7 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start(const DesktopPaths& paths, const Options& options) {
-    host_ = std::make_unique<DesktopHost>(paths, options.simulateAds);
+    host_ = std::make_unique<DesktopHost>(paths, options.simulateAds, services_);
     installHostBridge(host_.get());
     delegate_ = std::make_unique<AppDelegate>();
     return delegate_->applicationDidFinishLaunching();

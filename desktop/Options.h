@@ -13,6 +13,8 @@ struct Options {
     std::string shotsDir = ".";
     int width = 1363;
     int height = 768;
+    // --size was given; otherwise a window fits the display.
+    bool sizeChosen = false;
     // Game time after which the run stops.
     std::optional<double> seconds;
     std::string traceFile;
@@ -21,6 +23,12 @@ struct Options {
     // Fixes the game's random generator, so that a scripted run repeats exactly.
     std::optional<long> seed;
     bool simulateAds = false;
+    // Headless runs answer every parents' gate this way; a window always asks.
+    bool gatePasses = false;
+    // Full screen, and only the parents' chord quits.
+    bool kiosk = false;
+    // Music and effects start muted; the stored switches are left as they are.
+    bool mute = false;
     bool helpRequested = false;
 };
 

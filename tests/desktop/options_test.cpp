@@ -22,13 +22,19 @@ TEST(OptionsParsing, DefaultsAreAWindowOfTheDesignSize) {
     EXPECT_TRUE(o.assetsDir.empty());
     EXPECT_FALSE(o.simulateAds);
     EXPECT_FALSE(o.seed);
+    // Nothing leaves a headless run unless asked; a plain run is no kiosk and plays sound.
+    EXPECT_FALSE(o.gatePasses);
+    EXPECT_FALSE(o.kiosk);
+    EXPECT_FALSE(o.mute);
+    EXPECT_FALSE(o.sizeChosen);
 }
 
 TEST(OptionsParsing, ReadsEveryOption) {
-    const desktop::OptionsResult result =
-        parseOptions({"--headless", "--script", "run.txt", "--shots", "out", "--size", "800x600",
-                      "--seconds", "2.5", "--trace", "t.jsonl", "--data-dir", "/tmp/d",
-                      "--simulate-ads", "--assets", "/a", "--seed", "-42"});
+    const desktop::OptionsResult result = parseOptions(
+        {"--headless", "--script",       "run.txt",  "--shots", "out",     "--size",
+         "800x600",    "--seconds",      "2.5",      "--trace", "t.jsonl", "--data-dir",
+         "/tmp/d",     "--simulate-ads", "--assets", "/a",      "--seed",  "-42",
+         "--gate",     "pass",           "--kiosk",  "--mute"});
     ASSERT_TRUE(result.ok()) << result.error;
     const desktop::Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -43,6 +49,10 @@ TEST(OptionsParsing, ReadsEveryOption) {
     EXPECT_TRUE(o.simulateAds);
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_EQ(o.seed, -42);
+    EXPECT_TRUE(o.sizeChosen);
+    EXPECT_TRUE(o.gatePasses);
+    EXPECT_TRUE(o.kiosk);
+    EXPECT_TRUE(o.mute);
 }
 
 TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
@@ -70,6 +80,8 @@ TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
         {{"--size", "800x600x2"}, "bad value '800x600x2' for --size"},
         {{"--size", "x600"}, "bad value 'x600' for --size"},
         {{"--shots", ""}, "bad value '' for --shots"},
+        {{"--gate", "maybe"}, "bad value 'maybe' for --gate"},
+        {{"--gate"}, "--gate needs a value"},
     };
     for (const Case& c : cases) {
         const desktop::OptionsResult result = parseOptions(c.args);

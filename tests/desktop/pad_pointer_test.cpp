@@ -1,0 +1,143 @@
+#include "PadPointer.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "EngineInput.h"
+#include "HostOverlay.h"
+#include "LeaveQuestion.h"
+#include "ScriptWorld.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Touch.h"
+#include "engine/View.h"
+
+namespace {
+
+class QuietApp : public desktop::App {
+  public:
+    bool start(const desktop::DesktopPaths&, const desktop::Options&) override { return true; }
+    void onBackground() override {}
+    void onForeground() override {}
+    desktop::ScriptWorld& scriptWorld() override { return world; }
+    desktop::NullScriptWorld world;
+};
+
+// Keeps every touch the game is given, with its design point.
+class TouchLog : public engine::Layer {
+  public:
+    bool init() override {
+        if (!Layer::init())
+            return false;
+        setTouchEnabled(true);
+        setTouchMode(engine::TouchMode::OneByOne);
+        return true;
+    }
+    bool ccTouchBegan(engine::Touch* touch, engine::Event*) override { return add("began", touch); }
+    void ccTouchMoved(engine::Touch* touch, engine::Event*) override { add("moved", touch); }
+    void ccTouchEnded(engine::Touch* touch, engine::Event*) override { add("ended", touch); }
+    void ccTouchCancelled(engine::Touch* touch, engine::Event*) override {
+        add("cancelled", touch);
+    }
+    bool add(const char* what, engine::Touch* touch) {
+        const engine::Point p = touch->getLocation();
+        events.push_back(std::string(what) + " " + std::to_string(static_cast<int>(p.x)) + "," +
+                         std::to_string(static_cast<int>(p.y)));
+        return true;
+    }
+
+    std::vector<std::string> events;
+};
+
+class PadPointerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        director().reset();
+        director().getView()->setFrameSize(1363, 768);
+        director().getView()->setDesignResolutionSize(1363, 768,
+                                                      engine::ResolutionPolicy::NoBorder);
+        log_ = engine::createAutoreleased<TouchLog>();
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(log_);
+        director().runWithScene(scene);
+        director().mainLoop(1.0f / 60);
+        overlay_ = std::make_unique<desktop::HostOverlay>();
+        input_.setOverlay(overlay_.get());
+    }
+    void TearDown() override {
+        overlay_.reset();
+        director().reset();
+    }
+    static engine::Director& director() { return engine::Director::getInstance(); }
+
+    QuietApp app_;
+    desktop::EngineInput input_{app_};
+    std::unique_ptr<desktop::HostOverlay> overlay_;
+    TouchLog* log_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(PadPointerTest, APressMovesAndReleaseAreOneTouchThatTapsAndDrags) {
+    desktop::PadPointer pointer(input_, *overlay_);
+    EXPECT_FALSE(pointer.isShown()) << "hidden until it is used";
+    // It starts in the middle of the screen.
+    pointer.moveBy(-381, -84);
+    EXPECT_TRUE(pointer.isShown());
+    pointer.press();
+    pointer.release();
+    pointer.press();
+    pointer.moveBy(100, 0);
+    pointer.moveBy(100, 50);
+    pointer.release();
+    EXPECT_EQ(log_->events,
+              (std::vector<std::string>{"began 300,300", "ended 300,300", "began 300,300",
+                                        "moved 400,300", "moved 500,350", "ended 500,350"}));
+}
+
+TEST_F(PadPointerTest, HeldDirectionsMoveItEachFrameAndItStaysOnTheScreen) {
+    desktop::PadPointer pointer(input_, *overlay_);
+    pointer.setVelocity(1, 0);
+    for (int frame = 0; frame < 60; ++frame)
+        director().mainLoop(1.0f / 60);
+    EXPECT_NEAR(pointer.position().x, 1362, 1);
+    pointer.setVelocity(0, -1);
+    for (int frame = 0; frame < 120; ++frame)
+        director().mainLoop(1.0f / 60);
+    EXPECT_NEAR(pointer.position().y, 1, 1);
+}
+
+TEST_F(PadPointerTest, TheMouseHidesItAndLetsGoOfAHeldPress) {
+    desktop::PadPointer pointer(input_, *overlay_);
+    pointer.press();
+    pointer.hide();
+    EXPECT_FALSE(pointer.isShown());
+    EXPECT_FALSE(pointer.isPressed());
+    ASSERT_EQ(log_->events.size(), 2u);
+    EXPECT_EQ(log_->events[1].substr(0, 5), "ended");
+}
+
+TEST_F(PadPointerTest, WhileAQuestionIsUpTheGameGetsNoTouchesAndTheBackKeyDeclines) {
+    desktop::PadPointer pointer(input_, *overlay_);
+    bool left = false;
+    ASSERT_TRUE(overlay_->open(std::make_unique<desktop::LeaveQuestion>([&left] { left = true; })));
+    pointer.press();
+    pointer.release();
+    input_.pressKey(engine::KeypadKey::Back);
+    director().mainLoop(1.0f / 60);
+    EXPECT_TRUE(log_->events.empty());
+    EXPECT_FALSE(left);
+    EXPECT_EQ(overlay_->panel(), nullptr) << "declined, the question is gone";
+
+    ASSERT_TRUE(overlay_->open(std::make_unique<desktop::LeaveQuestion>([&left] { left = true; })));
+    const engine::Point door = *overlay_->findButton("leave-yes");
+    pointer.moveBy(door.x - pointer.position().x, door.y - pointer.position().y);
+    pointer.press();
+    pointer.release();
+    EXPECT_TRUE(left);
+}
