@@ -15,6 +15,7 @@
 #include "engine/Base64.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "host/HostRequest.h"
@@ -204,3 +205,31 @@ TEST_F(DesktopHostTest, WithoutAGateNothingLeavesAndQuitEndsTheRun) {
 }
 
 }  // namespace
+
+TEST_F(DesktopHostTest, APhotoTheGameSavesGoesIntoTheAlbumAsPng) {
+    desktop::DesktopHost host(paths_, false);
+    const std::string folder = host.actionRetString(HostRequest::kAlbumFolder, "Snowpaw");
+    std::vector<std::uint8_t> pixels(4 * 4 * 4, 200);
+    engine::Image* image = engine::Image::create();
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), 4, 4, false));
+    const std::vector<std::uint8_t> jpeg = image->encode(engine::ImageFormat::Jpeg);
+    const std::string photo = folder + "/Snowpaw20261225103005.jpg";
+    std::ofstream(photo, std::ios::binary)
+        .write(reinterpret_cast<const char*>(jpeg.data()), static_cast<long>(jpeg.size()));
+
+    host.actionVoid(HostRequest::kAlbumSaved, photo);
+
+    std::vector<fs::path> album;
+    for (const auto& entry : fs::directory_iterator(paths_.albumDir))
+        album.push_back(entry.path());
+    ASSERT_EQ(album.size(), 1u);
+    EXPECT_EQ(album[0].extension(), ".png");
+    EXPECT_FALSE(fs::exists(photo));
+
+    // Only what the game wrote where it was told to is moved.
+    const std::string elsewhere = paths_.tempDir + "/other.jpg";
+    std::ofstream(elsewhere) << "x";
+    host.actionVoid(HostRequest::kAlbumSaved, elsewhere);
+    EXPECT_TRUE(fs::exists(elsewhere));
+    EXPECT_NE(log_.find("not a photo of the game"), std::string::npos) << log_;
+}

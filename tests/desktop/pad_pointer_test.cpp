@@ -1,5 +1,7 @@
 #include "PadPointer.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,8 +12,11 @@
 #include "EngineInput.h"
 #include "HostOverlay.h"
 #include "LeaveQuestion.h"
+#include "PadInput.h"
 #include "ScriptWorld.h"
 #include "engine/Director.h"
+#include "engine/KeypadDelegate.h"
+#include "engine/KeypadDispatcher.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
@@ -140,4 +145,58 @@ TEST_F(PadPointerTest, WhileAQuestionIsUpTheGameGetsNoTouchesAndTheBackKeyDeclin
     pointer.press();
     pointer.release();
     EXPECT_TRUE(left);
+}
+
+namespace {
+
+SDL_Event keyEvent(Uint32 type, SDL_Scancode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.type = type;
+    event.key.keysym.scancode = key;
+    return event;
+}
+
+SDL_Event padButton(Uint32 type, Uint8 button) {
+    SDL_Event event{};
+    event.type = type;
+    event.cbutton.button = button;
+    return event;
+}
+
+}  // namespace
+
+TEST_F(PadPointerTest, ArrowsSpaceAndPadButtonsDriveTheMittenAndTheMouseTakesOver) {
+    desktop::PadPointer pointer(input_, *overlay_);
+    desktop::PadInput pad(pointer, input_);
+    const engine::Point start = pointer.position();
+
+    EXPECT_TRUE(pad.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_RIGHT)));
+    for (int frame = 0; frame < 30; ++frame)
+        director().mainLoop(1.0f / 60);
+    EXPECT_TRUE(pad.handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_RIGHT)));
+    director().mainLoop(1.0f / 60);
+    EXPECT_NEAR(pointer.position().x - start.x, desktop::PadPointer::kSpeed / 2, 1);
+    EXPECT_EQ(pointer.position().y, start.y);
+
+    EXPECT_TRUE(pad.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_SPACE)));
+    EXPECT_TRUE(pointer.isPressed());
+    EXPECT_TRUE(pad.handle(keyEvent(SDL_KEYUP, SDL_SCANCODE_SPACE)));
+    EXPECT_TRUE(pad.handle(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_A)));
+    EXPECT_TRUE(pointer.isPressed());
+    EXPECT_TRUE(pad.handle(padButton(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP)));
+    director().mainLoop(1.0f / 60);
+    EXPECT_TRUE(pad.handle(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_DPAD_UP)));
+    EXPECT_TRUE(pad.handle(padButton(SDL_CONTROLLERBUTTONUP, SDL_CONTROLLER_BUTTON_A)));
+    EXPECT_FALSE(pointer.isPressed());
+    ASSERT_EQ(log_->events.size(), 5u);
+    EXPECT_EQ(log_->events[2].substr(0, 5), "began");
+    EXPECT_EQ(log_->events[3].substr(0, 5), "moved") << "held A drags";
+
+    // Other keys are the game's; the mouse hides the mitten and goes on to the game.
+    EXPECT_FALSE(pad.handle(keyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE)));
+    SDL_Event mouse{};
+    mouse.type = SDL_MOUSEMOTION;
+    EXPECT_FALSE(pad.handle(mouse));
+    EXPECT_FALSE(pointer.isShown());
 }
