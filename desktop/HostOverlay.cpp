@@ -32,8 +32,7 @@ bool HostOverlay::open(std::unique_ptr<OverlayPanel> panel) {
     if (panel_ || !panel)
         return false;
     panel_ = std::move(panel);
-    // Whatever the game was touching is let go: the question has every touch now.
-    engine::Director::getInstance().getView()->cancelAllTouches();
+    opened_ = true;
     root_->addChild(panel_->node(), kPanelZ);
     return true;
 }
@@ -45,6 +44,12 @@ std::optional<engine::Point> HostOverlay::findButton(const std::string& key) con
 void HostOverlay::update(float dt) {
     if (!panel_)
         return;
+    // Whatever the game was touching is let go now the question has every touch:
+    // on the next frame, not while the touch that asked is still being handed out.
+    if (opened_) {
+        opened_ = false;
+        engine::Director::getInstance().getView()->cancelAllTouches();
+    }
     panel_->update(dt);
     if (panel_->isDone()) {
         panel_->node()->removeFromParent();

@@ -36,6 +36,7 @@ class HostOverlay {
 
     engine::Node* root_ = nullptr;
     std::unique_ptr<OverlayPanel> panel_;
+    bool opened_ = false;
 };
 
 }  // namespace desktop

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,7 +46,11 @@ class TouchLog : public engine::Layer {
     }
     bool ccTouchBegan(engine::Touch* touch, engine::Event*) override { return add("began", touch); }
     void ccTouchMoved(engine::Touch* touch, engine::Event*) override { add("moved", touch); }
-    void ccTouchEnded(engine::Touch* touch, engine::Event*) override { add("ended", touch); }
+    void ccTouchEnded(engine::Touch* touch, engine::Event*) override {
+        add("ended", touch);
+        if (onEnded)
+            onEnded();
+    }
     void ccTouchCancelled(engine::Touch* touch, engine::Event*) override {
         add("cancelled", touch);
     }
@@ -57,6 +62,7 @@ class TouchLog : public engine::Layer {
     }
 
     std::vector<std::string> events;
+    std::function<void()> onEnded;
 };
 
 class PadPointerTest : public ::testing::Test {
@@ -199,4 +205,20 @@ TEST_F(PadPointerTest, ArrowsSpaceAndPadButtonsDriveTheMittenAndTheMouseTakesOve
     mouse.type = SDL_MOUSEMOTION;
     EXPECT_FALSE(pad.handle(mouse));
     EXPECT_FALSE(pointer.isShown());
+}
+
+TEST_F(PadPointerTest, AQuestionOpenedByATapEndsThatTapOnceAndLetsGoOfOtherFingers) {
+    desktop::PadPointer pointer(input_, *overlay_);
+    int asked = 0;
+    log_->onEnded = [this, &asked] {
+        ++asked;
+        overlay_->open(std::make_unique<desktop::LeaveQuestion>(nullptr));
+    };
+    input_.touchBegan(1, engine::Point(900, 400));
+    pointer.press();
+    pointer.release();
+    director().mainLoop(1.0f / 60);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(log_->events, (std::vector<std::string>{"began 900,368", "began 681,384",
+                                                      "ended 681,384", "cancelled 900,368"}));
 }
