@@ -36,6 +36,9 @@ class DesktopHost : public HostBridge {
 
     DesktopHost(DesktopPaths paths, bool simulateAds, HostServices services = {});
 
+    // What the run made for the host goes away before the host does.
+    void setServices(HostServices services) { services_ = std::move(services); }
+
     void actionVoid(int action, const std::string& text) override;
     void actionVoidCallback(int action, int tag, const std::string& text) override;
     std::string actionRetString(int action, const std::string& text) override;

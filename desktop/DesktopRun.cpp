@@ -93,12 +93,16 @@ bool hasDisplay() {
     return false;
 }
 
-// The first window fits the screen unless the command line chose its size.
+// The first window fits the screen unless the command line chose its size; a
+// kiosk's frame is the whole screen, so full screen shows it without bars.
 PixelSize windowSize(const Options& options) {
     if (options.headless || options.sizeChosen)
         return {options.width, options.height};
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return {options.width, options.height};
+    SDL_DisplayMode screen{};
+    if (options.kiosk && SDL_GetDesktopDisplayMode(0, &screen) == 0 && screen.w > 0 && screen.h > 0)
+        return {screen.w, screen.h};
     return firstWindowSize(usableDisplayArea());
 }
 
@@ -226,6 +230,7 @@ int runDesktop(const Options& options, App& app) {
     }
 
     shutDownEngine();
+    app.setHostServices({});
     engine::Trace::close();
     return runner && runner->expectationFailed() ? kExitExpectationFailed : kExitClean;
 }

@@ -22,6 +22,12 @@ bool GameApp::start(const DesktopPaths& paths, const Options& options) {
     return delegate_->applicationDidFinishLaunching();
 }
 
+void GameApp::setHostServices(const HostServices& services) {
+    services_ = services;
+    if (host_)
+        host_->setServices(services);
+}
+
 void GameApp::onBackground() {
     if (delegate_)
         delegate_->applicationDidEnterBackground();

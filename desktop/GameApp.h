@@ -21,7 +21,7 @@ class GameApp : public App {
     void onBackground() override;
     void onForeground() override;
     ScriptWorld& scriptWorld() override { return world_; }
-    void setHostServices(const HostServices& services) override { services_ = services; }
+    void setHostServices(const HostServices& services) override;
 
   private:
     HostServices services_;

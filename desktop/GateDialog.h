@@ -14,6 +14,8 @@ class Node;
 
 namespace desktop {
 
+class HostOverlay;
+
 // The parents' gate as a dialog: a sum written out in words ("fourteen plus
 // seven") whose result is typed on the keyboard or on the dialog's own number
 // keys. Reading it takes a grown-up; the right number passes at once, a wrong
@@ -53,7 +55,6 @@ class GateDialog : public OverlayPanel {
 };
 
 // Asks every request's gate with a dialog on the overlay.
-class HostOverlay;
 class DialogGate : public ParentsGate {
   public:
     explicit DialogGate(HostOverlay& overlay) : overlay_(overlay) {}
