@@ -205,6 +205,7 @@ int runDesktop(const Options& options, App& app) {
     app.setHostServices(services);
     if (!app.start(paths, options)) {
         shutDownEngine();
+        app.setHostServices({});
         return cannotStart("the game could not start");
     }
 
