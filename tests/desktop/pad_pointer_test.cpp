@@ -222,3 +222,36 @@ TEST_F(PadPointerTest, AQuestionOpenedByATapEndsThatTapOnceAndLetsGoOfOtherFinge
     EXPECT_EQ(log_->events, (std::vector<std::string>{"began 900,368", "began 681,384",
                                                       "ended 681,384", "cancelled 900,368"}));
 }
+
+TEST_F(PadPointerTest, AGameControllerThatArrivesIsOpenedAndItsAButtonPresses) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+        GTEST_SKIP() << SDL_GetError();
+    const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
+                                                 SDL_CONTROLLER_BUTTON_MAX, 0);
+    if (device < 0) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+        GTEST_SKIP() << SDL_GetError();
+    }
+    desktop::PadPointer pointer(input_, *overlay_);
+    {
+        desktop::PadInput pad(pointer, input_);
+        const auto pump = [&pad] {
+            SDL_GameControllerUpdate();
+            SDL_Event event;
+            while (SDL_PollEvent(&event))
+                pad.handle(event);
+        };
+        pump();
+        SDL_Joystick* joystick =
+            SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
+        ASSERT_NE(joystick, nullptr) << "the arriving controller was not opened";
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 1);
+        pump();
+        EXPECT_TRUE(pointer.isPressed());
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, 0);
+        pump();
+        EXPECT_FALSE(pointer.isPressed());
+    }
+    SDL_JoystickDetachVirtual(device);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
