@@ -224,6 +224,8 @@ TEST_F(PadPointerTest, AQuestionOpenedByATapEndsThatTapOnceAndLetsGoOfOtherFinge
 }
 
 TEST_F(PadPointerTest, AGameControllerThatArrivesIsOpenedAndItsAButtonPresses) {
+    // A test has no window with the keyboard's focus, which SDL asks of pad events.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
         GTEST_SKIP() << SDL_GetError();
     const int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6,
