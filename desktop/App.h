@@ -3,6 +3,7 @@
 namespace desktop {
 
 struct DesktopPaths;
+struct HostServices;
 struct Options;
 class ScriptWorld;
 
@@ -18,6 +19,8 @@ class App {
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
     virtual ScriptWorld& scriptWorld() = 0;
+    // Where requests that leave the game go; set before start.
+    virtual void setHostServices(const HostServices&) {}
 };
 
 }  // namespace desktop

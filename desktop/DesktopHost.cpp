@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
+#include "DesktopLauncher.h"
+#include "ParentsGate.h"
+#include "app/Config.h"
 #include "engine/Base64.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -24,6 +28,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kTag = "snowpaw";
 constexpr const char* kBoundary = "snowpaw-draft";
+constexpr const char* kStagingFolder = "album-staging";
 constexpr std::size_t kBase64LineLength = 76;
 // A simulated banner covers this share of the frame height.
 constexpr float kSimulatedBannerShare = 0.1f;
@@ -89,26 +94,95 @@ std::string attachmentPart(const std::string& path) {
                                         bytes.size()));
 }
 
+// "title,message,link,0|1": the message may hold commas, the link and flag do not.
+std::string ratingLink(const std::string& text) {
+    const std::size_t flag = text.rfind(',');
+    if (flag == std::string::npos || flag == 0)
+        return std::string();
+    const std::size_t start = text.rfind(',', flag - 1);
+    return start == std::string::npos ? std::string() : text.substr(start + 1, flag - start - 1);
+}
+
+std::string afterFirst(const std::string& text, char separator) {
+    const std::size_t at = text.find(separator);
+    return at == std::string::npos ? text : text.substr(at + 1);
+}
+
 }  // namespace
+
+DesktopHost::DesktopHost(DesktopPaths paths, bool simulateAds, HostServices services)
+    : paths_(std::move(paths)),
+      simulateAds_(simulateAds),
+      services_(std::move(services)),
+      album_(paths_.albumDir, [] { return std::time(nullptr); }) {}
 
 void DesktopHost::actionVoid(int action, const std::string& text) {
     switch (action) {
         case HostRequest::kOpenUrl:
-            engine::log(engine::LogLevel::Info, kTag, "open link: %s", text.c_str());
-            break;
         case HostRequest::kForParentDialog:
-            engine::log(engine::LogLevel::Info, kTag, "parents' page: %s",
-                        text.substr(text.find('|') + 1).c_str());
-            break;
         case HostRequest::kEmail:
-            writeEmailDraft(text);
+        case HostRequest::kRatingPrompt:
+        case HostRequest::kShowMoreGameDialog:
+            throughGate(action, text);
+            break;
+        case HostRequest::kAlbumSaved:
+            keepPhoto(text);
             break;
         case HostRequest::kQuit:
-            hostCallback(0, "", HostCallbackAction::kEnd);
+            if (services_.quit)
+                services_.quit();
+            else
+                hostCallback(0, "", HostCallbackAction::kEnd);
             break;
         default:
             break;
     }
+}
+
+void DesktopHost::throughGate(int action, const std::string& text) {
+    GateRequest request = GateRequest::Link;
+    std::function<void()> leave;
+    switch (action) {
+        case HostRequest::kForParentDialog:
+            request = GateRequest::ParentsPage;
+            leave = [this, link = afterFirst(text, '|')] { openLink(link); };
+            break;
+        case HostRequest::kEmail:
+            request = GateRequest::Mail;
+            leave = [this, text] { writeEmailDraft(text); };
+            break;
+        case HostRequest::kRatingPrompt:
+            request = GateRequest::Rating;
+            leave = [this, link = ratingLink(text)] {
+                // A store of the phone means nothing here: the game's web page stands in.
+                openLink(isOpenableLink(link) ? link : Config::kStoreWebLink);
+            };
+            break;
+        case HostRequest::kShowMoreGameDialog:
+            request = GateRequest::MoreGames;
+            leave = [this, link = afterFirst(text, ',')] { openLink(link); };
+            break;
+        default:
+            leave = [this, text] { openLink(text); };
+            break;
+    }
+    if (!services_.gate) {
+        engine::log(engine::LogLevel::Info, kTag, "no parents' gate: the %s stays in the game",
+                    gateRequestName(request).c_str());
+        return;
+    }
+    services_.gate->ask(request, std::move(leave));
+}
+
+void DesktopHost::openLink(const std::string& link) {
+    if (!isOpenableLink(link)) {
+        engine::logError(kTag, "%s: not a web or mail link, not opened: %s",
+                         "DesktopHost::openLink", link.c_str());
+        return;
+    }
+    engine::log(engine::LogLevel::Info, kTag, "open link: %s", link.c_str());
+    if (services_.launcher)
+        services_.launcher->launch(openLinkCommand(link));
 }
 
 void DesktopHost::actionVoidCallback(int, int, const std::string&) {}
@@ -116,7 +190,7 @@ void DesktopHost::actionVoidCallback(int, int, const std::string&) {}
 std::string DesktopHost::actionRetString(int action, const std::string& text) {
     switch (action) {
         case HostRequest::kAlbumFolder:
-            return albumFolder();
+            return stagingFolder();
         case HostRequest::kTemporaryFolder:
             return paths_.tempDir + "/";
         case HostRequest::kDeviceType:
@@ -161,14 +235,31 @@ void DesktopHost::writeEmailDraft(const std::string& request) {
     }
     engine::log(engine::LogLevel::Info, kTag, "e-mail %s: draft in %s", request.c_str(),
                 path.c_str());
+    if (services_.launcher) {
+        const EmailRequest email = parseEmail(request);
+        services_.launcher->launch(
+            mailDraftCommand(email.to, email.subject, email.body, email.attachment));
+    }
 }
 
-std::string DesktopHost::albumFolder() const {
+std::string DesktopHost::stagingFolder() const {
+    const std::string folder = paths_.tempDir + "/" + kStagingFolder;
     std::error_code error;
-    fs::create_directories(paths_.albumDir, error);
+    fs::create_directories(folder, error);
     if (error)
-        engine::logError(kTag, "%s: %s", "DesktopHost::album", error.message().c_str());
-    return paths_.albumDir;
+        engine::logError(kTag, "%s: %s: %s", "DesktopHost::album", folder.c_str(),
+                         error.message().c_str());
+    return folder;
+}
+
+void DesktopHost::keepPhoto(const std::string& path) {
+    // Only what the game wrote where it was told to.
+    if (fs::path(path).parent_path() != fs::path(stagingFolder())) {
+        engine::logError(kTag, "%s: not a photo of the game: %s", "DesktopHost::album",
+                         path.c_str());
+        return;
+    }
+    album_.keep(path);
 }
 
 std::string DesktopHost::listFolder(const std::string& request) {

@@ -12,19 +12,31 @@
 
 #include "App.h"
 #include "AssetRoot.h"
+#include "DesktopHost.h"
+#include "DesktopLauncher.h"
 #include "DesktopPaths.h"
 #include "EngineInput.h"
 #include "EngineScriptTarget.h"
+#include "FixedFrame.h"
 #include "GLSurface.h"
+#include "GateDialog.h"
 #include "HeadlessLoop.h"
+#include "HostOverlay.h"
+#include "MixedAudio.h"
 #include "Options.h"
+#include "PadInput.h"
+#include "PadPointer.h"
+#include "ParentsGate.h"
+#include "QuitGuard.h"
 #include "ScriptRunner.h"
 #include "ScriptWorld.h"
 #include "StatsOverlay.h"
 #include "StatsRecorder.h"
 #include "TraceHooks.h"
 #include "ViewFit.h"
+#include "WindowIcon.h"
 #include "WindowLoop.h"
+#include "WindowSize.h"
 #include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
@@ -78,11 +90,36 @@ std::string prepareFiles(const Options& options, const DesktopPaths& paths) {
     return "";
 }
 
-// The game's sound goes through SDL; headless runs stay silent whatever the machine has.
-void installAudio(bool headless) {
+// The game's sound goes through SDL with the desktop's mix; headless runs stay
+// silent whatever the machine has.
+void installAudio(bool headless, bool muted) {
     if (headless)
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::AudioEngine::setInstance(std::make_unique<engine::SdlAudioEngine>());
+    engine::AudioEngine::setInstance(
+        std::make_unique<MixedAudio>(std::make_unique<engine::SdlAudioEngine>(), muted));
+}
+
+// A window needs somewhere to appear; without one the run would play unseen.
+bool hasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value)
+            return true;
+    }
+    return false;
+}
+
+// The first window fits the screen unless the command line chose its size; a
+// kiosk's frame is the whole screen, so full screen shows it without bars.
+PixelSize windowSize(const Options& options) {
+    if (options.headless || options.sizeChosen)
+        return {options.width, options.height};
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return {options.width, options.height};
+    SDL_DisplayMode screen{};
+    if (options.kiosk && SDL_GetDesktopDisplayMode(0, &screen) == 0 && screen.w > 0 && screen.h > 0)
+        return {screen.w, screen.h};
+    return firstWindowSize(usableDisplayArea());
 }
 
 // Made before the first SDL call of a run, so that it outlives the surface and
@@ -119,7 +156,13 @@ int runDesktop(const Options& options, App& app) {
         script = std::move(loaded.script);
     }
 
-    installAudio(options.headless);
+    if (!options.headless && !hasDisplay()) {
+        std::fprintf(stderr,
+                     "snowpaw: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are "
+                     "unset); use --headless to run without one\n");
+        return kExitCannotRun;
+    }
+    installAudio(options.headless, options.mute);
     installTracingLogSink();
     if (options.headless)
         engine::Clock::useManualTime(kHeadlessLaunchMs);
@@ -136,28 +179,61 @@ int runDesktop(const Options& options, App& app) {
     if (options.seed)
         engine::random48().fixSeed(*options.seed);
 
+    // A kiosk still ends on a signal from the system, as any program does.
+    if (options.kiosk)
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     const SdlShutdown sdlShutdown;
-    std::unique_ptr<GLSurface> surface = GLSurface::create("Snowpaw", options.width, options.height,
-                                                           options.headless, !options.headless);
+    const PixelSize size = windowSize(options);
+    std::unique_ptr<GLSurface> surface =
+        GLSurface::create("Snowpaw", size.width, size.height, options.headless, !options.headless);
     if (!surface) {
-        return cannotStart("no OpenGL ES 3.0 surface of " + std::to_string(options.width) + "x" +
-                           std::to_string(options.height) + " pixels");
+        return cannotStart("no OpenGL ES 3.0 surface of " + std::to_string(size.width) + "x" +
+                           std::to_string(size.height) + " pixels");
     }
     engine::Renderer renderer;
     if (!renderer.init())
         return cannotStart("the renderer could not be set up on this GL");
     const PixelSize frame = surface->drawableSize();
+    const std::unique_ptr<FixedFrame> fixedFrame = FixedFrame::create(frame);
+    if (!fixedFrame)
+        return cannotStart("no frame of " + std::to_string(frame.width) + "x" +
+                           std::to_string(frame.height) + " pixels to draw into");
+    renderer.setScreenFramebuffer(fixedFrame->framebuffer());
     fitViewToFrame(frame.width, frame.height);
     engine::Director& director = engine::Director::getInstance();
     director.setRenderer(&renderer);
+    if (!options.headless) {
+        setWindowIcon(surface->window(),
+                      engine::FileUtils::getInstance().getAssetRoot() + "/appIcon.png");
+        if (options.kiosk)
+            surface->setFullscreen(true);
+        SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     traceSceneEntries(app.scriptWorld());
+
+    // Made before the game starts, so the game's first requests find them.
+    HostOverlay overlay;
+    AnsweringGate answeringGate(options.gatePasses);
+    DialogGate dialogGate(overlay);
+    DesktopLauncher launcher(!options.headless);
+    QuitGuard quitGuard(overlay, options.kiosk);
+    HostServices services;
+    services.gate = options.headless ? static_cast<ParentsGate*>(&answeringGate) : &dialogGate;
+    services.launcher = &launcher;
+    services.quit = [&quitGuard] { quitGuard.gameAsksToQuit(); };
+    app.setHostServices(services);
     if (!app.start(paths, options)) {
         shutDownEngine();
+        app.setHostServices({});
         return cannotStart("the game could not start");
     }
 
     EngineInput input(app);
+    input.setOverlay(&overlay);
+    PadPointer pointer(input, overlay);
     EngineScriptTarget target(input, app.scriptWorld(), options.shotsDir);
+    target.setOverlay(&overlay);
+    target.setPointer(&pointer);
     std::optional<ScriptRunner> runner;
     if (script)
         runner.emplace(std::move(*script), target);
@@ -167,12 +243,17 @@ int runDesktop(const Options& options, App& app) {
     if (options.headless) {
         runHeadlessLoop(*surface, scriptRunner, frameLimit(options), launchMs);
     } else {
-        WindowLoop window(*surface, input);
-        window.setStatsOverlay(&statsOverlay);
-        window.run(scriptRunner, frameLimit(options));
+        PadInput pad(pointer, input);
+        WindowLoop loop(*surface, input);
+        loop.setStatsOverlay(&statsOverlay);
+        loop.setFixedFrame(fixedFrame.get());
+        loop.setPadInput(&pad);
+        loop.setKiosk(options.kiosk);
+        loop.run(scriptRunner, frameLimit(options));
     }
 
     shutDownEngine();
+    app.setHostServices({});
     engine::Trace::close();
     return runner && runner->expectationFailed() ? kExitExpectationFailed : kExitClean;
 }

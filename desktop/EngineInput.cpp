@@ -1,6 +1,7 @@
 #include "EngineInput.h"
 
 #include "App.h"
+#include "HostOverlay.h"
 #include "engine/Director.h"
 #include "engine/View.h"
 
@@ -14,15 +15,29 @@ engine::View& view() {
 
 }  // namespace
 
+OverlayPanel* EngineInput::panel() const {
+    return overlay_ ? overlay_->panel() : nullptr;
+}
+
 void EngineInput::touchBegan(int id, const engine::Point& pixel) {
+    if (OverlayPanel* question = panel()) {
+        question->touchBegan(view().convertFramePointToDesign(pixel));
+        return;
+    }
     view().handleTouchesBegin(1, &id, &pixel.x, &pixel.y);
 }
 
 void EngineInput::touchMoved(int id, const engine::Point& pixel) {
+    if (panel())
+        return;
     view().handleTouchesMove(1, &id, &pixel.x, &pixel.y);
 }
 
 void EngineInput::touchEnded(int id, const engine::Point& pixel) {
+    if (OverlayPanel* question = panel()) {
+        question->touchEnded(view().convertFramePointToDesign(pixel));
+        return;
+    }
     view().handleTouchesEnd(1, &id, &pixel.x, &pixel.y);
 }
 
@@ -31,7 +46,17 @@ void EngineInput::touchCancelled(int id, const engine::Point& pixel) {
 }
 
 void EngineInput::pressKey(engine::KeypadKey key) {
+    if (OverlayPanel* question = panel()) {
+        if (key == engine::KeypadKey::Back)
+            question->back();
+        return;
+    }
     engine::Director::getInstance().getKeypadDispatcher()->dispatchKeypad(key);
+}
+
+void EngineInput::textEntered(const std::string& text) {
+    if (OverlayPanel* question = panel())
+        question->textEntered(text);
 }
 
 void EngineInput::enterBackground() {

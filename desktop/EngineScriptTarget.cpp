@@ -2,6 +2,8 @@
 
 #include "EngineInput.h"
 #include "FramePoint.h"
+#include "HostOverlay.h"
+#include "PadPointer.h"
 #include "ScreenCapture.h"
 #include "ScriptWorld.h"
 #include "engine/Director.h"
@@ -50,6 +52,10 @@ bool EngineScriptTarget::saveShot(const std::string& name) {
 }
 
 std::optional<engine::Point> EngineScriptTarget::findNodeCentre(const std::string& key) {
+    if (overlay_) {
+        if (std::optional<engine::Point> button = overlay_->findButton(key))
+            return button;
+    }
     return world_.findNodeCentre(key);
 }
 
@@ -66,6 +72,25 @@ bool EngineScriptTarget::storeSetting(const std::string& key, int value) {
 
 void EngineScriptTarget::reportError(const std::string& message) {
     engine::logError("snowpaw", "%s", message.c_str());
+}
+
+}  // namespace desktop
+
+namespace desktop {
+
+void EngineScriptTarget::padMoveBy(const engine::Point& distance) {
+    if (pointer_)
+        pointer_->moveBy(distance.x, distance.y);
+}
+
+void EngineScriptTarget::padPress() {
+    if (pointer_)
+        pointer_->press();
+}
+
+void EngineScriptTarget::padRelease() {
+    if (pointer_)
+        pointer_->release();
 }
 
 }  // namespace desktop

@@ -7,11 +7,15 @@
 namespace desktop {
 
 class EngineInput;
+class HostOverlay;
+class PadPointer;
 class ScriptWorld;
 
 // Plays script commands on the running engine: design points become frame
 // pixels for the view, shots go to the shots folder, settings to the settings
-// store, problems to the log (and so to stderr and the trace).
+// store, problems to the log (and so to stderr and the trace), pad lines to the
+// mitten pointer. Keys of the host's own questions ("leave-yes", "gate-7") are
+// found before the game's.
 class EngineScriptTarget : public ScriptTarget {
   public:
     EngineScriptTarget(EngineInput& input, ScriptWorld& world, std::string shotsDir)
@@ -28,11 +32,19 @@ class EngineScriptTarget : public ScriptTarget {
     std::optional<int> currentPage() override;
     bool storeSetting(const std::string& key, int value) override;
     void reportError(const std::string& message) override;
+    void padMoveBy(const engine::Point& distance) override;
+    void padPress() override;
+    void padRelease() override;
+
+    void setOverlay(HostOverlay* overlay) { overlay_ = overlay; }
+    void setPointer(PadPointer* pointer) { pointer_ = pointer; }
 
   private:
     EngineInput& input_;
     ScriptWorld& world_;
     std::string shotsDir_;
+    HostOverlay* overlay_ = nullptr;
+    PadPointer* pointer_ = nullptr;
 };
 
 }  // namespace desktop

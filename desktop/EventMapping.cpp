@@ -32,6 +32,9 @@ void EventMapper::handle(const SDL_Event& event, InputTarget& target) {
         case SDL_KEYDOWN:
             handleKey(event, target);
             return;
+        case SDL_TEXTINPUT:
+            target.textEntered(event.text.text);
+            return;
         case SDL_WINDOWEVENT:
             handleWindow(event, target);
             return;
@@ -104,7 +107,16 @@ void EventMapper::handleFinger(const SDL_Event& event, InputTarget& target) {
 void EventMapper::handleKey(const SDL_Event& event, InputTarget& target) {
     if (event.key.repeat)
         return;
+    const Uint16 modifiers = event.key.keysym.mod;
+    if (event.key.keysym.scancode == SDL_SCANCODE_Q && (modifiers & KMOD_CTRL) &&
+        (modifiers & KMOD_ALT)) {
+        target.parentsChord();
+        return;
+    }
     switch (event.key.keysym.scancode) {
+        case SDL_SCANCODE_BACKSPACE:
+            target.textEntered("\b");
+            return;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
             target.keyPressed(engine::KeypadKey::Back);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <string>
 
 #include "engine/Geometry.h"
 #include "engine/KeypadDispatcher.h"
@@ -25,12 +26,17 @@ class InputTarget {
     virtual void resized() = 0;
     virtual void closeRequested() = 0;
     virtual void toggleStatsOverlay() = 0;
+    // Typed characters; Backspace comes as "\b".
+    virtual void textEntered(const std::string&) {}
+    // Ctrl+Alt+Q: how a parent quits a kiosk.
+    virtual void parentsChord() {}
 };
 
 // Turns SDL events into touches and keys: the left mouse button is touch 0,
 // each touch-screen finger gets the smallest free id from 1 on, Escape is the
 // back key, F1 and the Menu key are the menu key, F11 toggles full screen, F3
-// the frame statistics.
+// the frame statistics, Ctrl+Alt+Q is the parents' chord, typed text and
+// Backspace are text.
 // Mouse events SDL synthesises from touches are dropped, since the fingers
 // already arrive as touches.
 class EventMapper {

@@ -18,12 +18,18 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start(const DesktopPaths& paths, const Options& options) {
-    host_ = std::make_unique<DesktopHost>(paths, options.simulateAds);
+    host_ = std::make_unique<DesktopHost>(paths, options.simulateAds, services_);
     installHostBridge(host_.get());
     if (!options.language.empty())
         ConfigLanguageSetting::instance()->setLanguageForRun(languageCodeFor(options.language));
     delegate_ = std::make_unique<AppDelegate>();
     return delegate_->applicationDidFinishLaunching();
+}
+
+void GameApp::setHostServices(const HostServices& services) {
+    services_ = services;
+    if (host_)
+        host_->setServices(services);
 }
 
 void GameApp::onBackground() {

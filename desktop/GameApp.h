@@ -3,13 +3,12 @@
 #include <memory>
 
 #include "App.h"
+#include "DesktopHost.h"
 #include "GameScriptWorld.h"
 
 class AppDelegate;
 
 namespace desktop {
-
-class DesktopHost;
 
 // The game behind the desktop host: installs the desktop's answers to the
 // game's host requests and drives the application delegate.
@@ -22,8 +21,10 @@ class GameApp : public App {
     void onBackground() override;
     void onForeground() override;
     ScriptWorld& scriptWorld() override { return world_; }
+    void setHostServices(const HostServices& services) override;
 
   private:
+    HostServices services_;
     std::unique_ptr<DesktopHost> host_;
     std::unique_ptr<AppDelegate> delegate_;
     GameScriptWorld world_;

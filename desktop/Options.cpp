@@ -77,7 +77,11 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
         {"--data-dir", text(o.dataDir)},
         {"--assets", text(o.assetsDir)},
         {"--language", text(o.language)},
-        {"--size", [&o](const std::string& v) { return parseFrameSize(v, o.width, o.height); }},
+        {"--size",
+         [&o](const std::string& v) {
+             o.sizeChosen = true;
+             return parseFrameSize(v, o.width, o.height);
+         }},
         {"--seconds",
          [&o](const std::string& v) {
              double seconds = 0;
@@ -85,6 +89,11 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
                  return false;
              o.seconds = seconds;
              return true;
+         }},
+        {"--gate",
+         [&o](const std::string& v) {
+             o.gatePasses = v == "pass";
+             return v == "pass" || v == "fail";
          }},
         {"--seed",
          [&o](const std::string& v) {
@@ -96,9 +105,8 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
          }},
     };
     const std::map<std::string, bool*> flags = {
-        {"--headless", &o.headless},
-        {"--simulate-ads", &o.simulateAds},
-        {"--help", &o.helpRequested},
+        {"--headless", &o.headless}, {"--simulate-ads", &o.simulateAds}, {"--kiosk", &o.kiosk},
+        {"--mute", &o.mute},         {"--help", &o.helpRequested},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
@@ -128,6 +136,7 @@ std::string usageText() {
     return "usage: snowpaw [--headless] [--script FILE] [--shots DIR] [--size WxH]\n"
            "               [--seconds N] [--trace FILE] [--data-dir DIR] [--assets DIR]\n"
            "               [--seed N] [--simulate-ads] [--language NAME] [--stats FILE]\n"
+           "               [--gate pass|fail] [--kiosk] [--mute]\n"
            "\n"
            "  --headless       render off-screen on a fixed 1/60 s frame step\n"
            "  --script FILE    play the commands in FILE, one per line, '#' comments:\n"
@@ -138,8 +147,11 @@ std::string usageText() {
            "                     setting KEY VALUE  (stores a whole number in the settings)\n"
            "                     key back|menu | background | foreground | shot NAME\n"
            "                     expect-page N | quit\n"
+           "                     pad move DX DY SECONDS | pad press | pad release\n"
+           "                       (the mitten pointer, in design units)\n"
            "  --shots DIR      where 'shot' writes NAME.png (default .)\n"
-           "  --size WxH       frame size in pixels (default 1363x768)\n"
+           "  --size WxH       frame size in pixels (default 1363x768 headless; a window\n"
+           "                   fits the screen)\n"
            "  --seconds N      stop after N seconds of game time\n"
            "  --trace FILE     write one JSON event per line\n"
            "  --data-dir DIR   keep settings, album and temporary files under DIR\n"
@@ -151,6 +163,10 @@ std::string usageText() {
            "                     default the language chosen before, else the locale's\n"
            "  --stats FILE     write frame statistics, one JSON line per second of game\n"
            "                     time (in the window F3 shows them on screen)\n"
+           "  --gate pass|fail how a headless run answers the parents' gate (default fail);\n"
+           "                   a window always asks\n"
+           "  --kiosk          full screen; quitting needs the parents' keys\n"
+           "  --mute           start with music and effects off (the saved switches stay)\n"
            "\n"
            "exit status: 0 clean, 1 an expect-page failed, 2 bad command line or script,\n"
            "3 the run cannot start\n";

@@ -13,6 +13,8 @@ struct Options {
     std::string shotsDir = ".";
     int width = 1363;
     int height = 768;
+    // --size was given; otherwise a window fits the display.
+    bool sizeChosen = false;
     // Game time after which the run stops.
     std::optional<double> seconds;
     std::string traceFile;
@@ -25,6 +27,12 @@ struct Options {
     bool simulateAds = false;
     // The language of this run's voices, as --language named it; empty for the stored one.
     std::string language;
+    // Headless runs answer every parents' gate this way; a window always asks.
+    bool gatePasses = false;
+    // Full screen, and only the parents' chord quits.
+    bool kiosk = false;
+    // Music and effects start muted; the stored switches are left as they are.
+    bool mute = false;
     bool helpRequested = false;
 };
 

@@ -14,7 +14,7 @@ engine::Image* captureScreen(engine::Renderer& renderer, int frameWidth, int fra
     const engine::Size frame(static_cast<float>(frameWidth), static_cast<float>(frameHeight));
     // A target measured in frame pixels reads the frame whatever the design fit.
     engine::RenderTarget screen;
-    screen.framebuffer = 0;
+    screen.framebuffer = renderer.getScreenFramebuffer();
     screen.size = frame;
     screen.viewport = engine::Rect(0, 0, frame.width, frame.height);
     screen.framebufferHeight = frameHeight;

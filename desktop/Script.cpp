@@ -39,6 +39,7 @@ const std::map<std::string, Grammar>& grammar() {
         {"shot", {Kind::Shot, "NAME", 1}},
         {"expect-page", {Kind::ExpectPage, "N", 1}},
         {"quit", {Kind::Quit, "", 0}},
+        {"pad", {Kind::PadMove, "move DX DY SECONDS | press | release", 1, true}},
     };
     return commands;
 }
@@ -155,6 +156,23 @@ std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c
             return "";
         case Kind::ExpectPage:
             return parseInteger(args[0], c.page) ? "" : "bad page number '" + args[0] + "'";
+        case Kind::PadMove:
+            if (args[0] == "press" || args[0] == "release") {
+                if (args.size() != 1)
+                    return "'pad " + args[0] + "' takes no arguments";
+                c.kind = args[0] == "press" ? Kind::PadPress : Kind::PadRelease;
+                return "";
+            }
+            if (args[0] != "move")
+                return "unknown pad action '" + args[0] + "' (move, press or release)";
+            if (args.size() != 4)
+                return "'pad move' takes arguments DX DY SECONDS";
+            if (!(error = number(1, "dx")).empty() || !(error = number(2, "dy")).empty())
+                return error;
+            c.to = engine::Point(static_cast<float>(numbers[1]), static_cast<float>(numbers[2]));
+            return duration(3);
+        case Kind::PadPress:
+        case Kind::PadRelease:
         case Kind::Background:
         case Kind::Foreground:
         case Kind::Quit:

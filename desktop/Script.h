@@ -24,6 +24,9 @@ struct ScriptCommand {
         Shot,        // name = file name without extension
         ExpectPage,  // page
         Quit,
+        PadMove,  // to = the distance, seconds
+        PadPress,
+        PadRelease,
     };
 
     Kind kind = Kind::Quit;

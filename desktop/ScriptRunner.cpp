@@ -37,13 +37,16 @@ bool ScriptRunner::finished() const {
     if (quit_)
         return true;
     // Done once the last beforeFrame() found nothing left to wait for.
-    return next_ >= script_.commands.size() && !gesture_ && frame_ > resumeFrame_;
+    return next_ >= script_.commands.size() && !gesture_ && !padMove_ && frame_ > resumeFrame_;
 }
 
 void ScriptRunner::beforeFrame() {
     if (gesture_)
         stepGesture();
-    while (!quit_ && !gesture_ && frame_ >= resumeFrame_ && next_ < script_.commands.size())
+    if (padMove_)
+        stepPadMove();
+    while (!quit_ && !gesture_ && !padMove_ && frame_ >= resumeFrame_ &&
+           next_ < script_.commands.size())
         execute(script_.commands[next_++]);
     ++frame_;
 }
@@ -111,7 +114,25 @@ void ScriptRunner::execute(const ScriptCommand& c) {
         case Kind::Quit:
             quit_ = true;
             return;
+        case Kind::PadMove: {
+            const long frames = framesFor(c.seconds, 1);
+            const float share = 1.0f / static_cast<float>(frames);
+            padMove_ = PadMove{engine::Point(c.to.x * share, c.to.y * share), frames};
+            return;
+        }
+        case Kind::PadPress:
+            target_.padPress();
+            return;
+        case Kind::PadRelease:
+            target_.padRelease();
+            return;
     }
+}
+
+void ScriptRunner::stepPadMove() {
+    target_.padMoveBy(padMove_->step);
+    if (--padMove_->framesLeft <= 0)
+        padMove_.reset();
 }
 
 void ScriptRunner::startGesture(std::vector<engine::Point> points, long frames, bool moves) {

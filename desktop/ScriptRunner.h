@@ -27,13 +27,17 @@ class ScriptTarget {
     virtual bool storeSetting(const std::string& key, int value) = 0;
     // A script problem found while running (a missing key, a wrong page).
     virtual void reportError(const std::string& message) = 0;
+    // The mitten pointer: moved by design units, pressed and let go.
+    virtual void padMoveBy(const engine::Point&) {}
+    virtual void padPress() {}
+    virtual void padRelease() {}
 };
 
 // Plays a script one frame at a time on the fixed 1/60 s step: call
 // beforeFrame() before every frame until finished(). A tap's end comes one
 // frame after its begin; a drag or path moves every frame at an even pace
 // along its points, also stopping on every corner it passes, and ends on its
-// last frame.
+// last frame. A pad move goes an even share of its distance on each of its frames.
 class ScriptRunner {
   public:
     static constexpr int kTouchId = 0;
@@ -60,6 +64,7 @@ class ScriptRunner {
     void execute(const ScriptCommand& command);
     void startGesture(std::vector<engine::Point> points, long frames, bool moves);
     void stepGesture();
+    void stepPadMove();
     std::string where(const ScriptCommand& command) const;
 
     Script script_;
@@ -68,6 +73,11 @@ class ScriptRunner {
     long frame_ = 0;
     long resumeFrame_ = 0;
     std::optional<Gesture> gesture_;
+    struct PadMove {
+        engine::Point step;
+        long framesLeft = 0;
+    };
+    std::optional<PadMove> padMove_;
     bool quit_ = false;
     bool expectationFailed_ = false;
 };

@@ -12,13 +12,13 @@ namespace {
 constexpr float kFontSize = 16;
 constexpr float kMargin = 8;
 const engine::Color4B kPanelColour{0, 0, 0, 160};
+constexpr int kAboveTheHostsPanels = 100;
 
 }  // namespace
 
 StatsOverlay::~StatsOverlay() {
-    engine::Director& director = engine::Director::getInstance();
-    if (shown_ && director.getOverlay() == panel_)
-        director.setOverlay(nullptr);
+    if (shown_)
+        detach();
     engine::safeRelease(panel_);
 }
 
@@ -28,9 +28,28 @@ void StatsOverlay::toggle() {
     if (!panel_)
         return;
     shown_ = !shown_;
-    engine::Director::getInstance().setOverlay(shown_ ? panel_ : nullptr);
     if (shown_)
-        place();
+        attach();
+    else
+        detach();
+}
+
+// Inside the host's own overlay when there is one, so its questions stay drawn.
+void StatsOverlay::attach() {
+    engine::Director& director = engine::Director::getInstance();
+    if (engine::Node* host = director.getOverlay())
+        host->addChild(panel_, kAboveTheHostsPanels);
+    else
+        director.setOverlay(panel_);
+    place();
+}
+
+void StatsOverlay::detach() {
+    engine::Director& director = engine::Director::getInstance();
+    if (director.getOverlay() == panel_)
+        director.setOverlay(nullptr);
+    else
+        panel_->removeFromParent();
 }
 
 void StatsOverlay::setText(const std::string& text) {

@@ -26,6 +26,8 @@ class StatsOverlay {
 
   private:
     void build();
+    void attach();
+    void detach();
     void place();
 
     engine::LayerColor* panel_ = nullptr;

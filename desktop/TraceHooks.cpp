@@ -9,9 +9,19 @@
 
 namespace desktop {
 
+namespace {
+#ifdef NDEBUG
+constexpr bool kPrintsDebugLines = false;
+#else
+constexpr bool kPrintsDebugLines = true;
+#endif
+}  // namespace
+
 void installTracingLogSink() {
     engine::setLogSink(
         [](engine::LogLevel level, const std::string& tag, const std::string& message) {
+            if (level == engine::LogLevel::Debug && !kPrintsDebugLines)
+                return;
             std::fprintf(stderr, "%c/%s: %s\n", engine::logLevelLetter(level), tag.c_str(),
                          message.c_str());
             if (level == engine::LogLevel::Error)

@@ -5,13 +5,16 @@
 #include <algorithm>
 
 #include "EngineInput.h"
+#include "FixedFrame.h"
 #include "FrameStep.h"
 #include "GLSurface.h"
+#include "PadInput.h"
 #include "ScriptRunner.h"
 #include "StatsOverlay.h"
 #include "ViewFit.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Trace.h"
 
 namespace desktop {
 
@@ -30,8 +33,10 @@ void WindowLoop::run(ScriptRunner* runner, std::optional<long> frameLimit) {
     double pending = 0;
     while (!closing_ && !director.isEnded()) {
         SDL_Event event;
-        while (SDL_PollEvent(&event))
-            mapper_.handle(event, *this);
+        while (SDL_PollEvent(&event)) {
+            if (!pad_ || !pad_->handle(event))
+                mapper_.handle(event, *this);
+        }
         const Uint64 now = SDL_GetPerformanceCounter();
         pending += std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxCatchUpSeconds);
         last = now;
@@ -41,9 +46,11 @@ void WindowLoop::run(ScriptRunner* runner, std::optional<long> frameLimit) {
             closing_ = !step(runner, frameLimit);
             stepped = !closing_;
         }
-        if (stepped && !input_.isInBackground())
+        if (stepped && !input_.isInBackground()) {
+            if (frame_)
+                frame_->present(surface_.drawableSize());
             surface_.swap();
-        else
+        } else
             SDL_Delay(1);
     }
 }
@@ -61,16 +68,33 @@ bool WindowLoop::step(ScriptRunner* runner, std::optional<long> frameLimit) {
     return true;
 }
 
+engine::Point WindowLoop::toFrame(const engine::Point& pixel) const {
+    return frame_ ? letterbox_.toFrame(pixel) : pixel;
+}
+
 void WindowLoop::touchBegan(int id, const engine::Point& pixel) {
-    input_.touchBegan(id, pixel);
+    input_.touchBegan(id, toFrame(pixel));
 }
 
 void WindowLoop::touchMoved(int id, const engine::Point& pixel) {
-    input_.touchMoved(id, pixel);
+    input_.touchMoved(id, toFrame(pixel));
 }
 
 void WindowLoop::touchEnded(int id, const engine::Point& pixel) {
-    input_.touchEnded(id, pixel);
+    input_.touchEnded(id, toFrame(pixel));
+}
+
+void WindowLoop::closeRequested() {
+    if (!kiosk_) {
+        closing_ = true;
+        return;
+    }
+    engine::Trace::emit("kiosk", {{"ignored", "window-close"}});
+    engine::log(engine::LogLevel::Info, engine::kLogTag, "%s", "kiosk: the window stays open");
+}
+
+void WindowLoop::textEntered(const std::string& text) {
+    input_.textEntered(text);
 }
 
 void WindowLoop::keyPressed(engine::KeypadKey key) {
@@ -78,7 +102,8 @@ void WindowLoop::keyPressed(engine::KeypadKey key) {
 }
 
 void WindowLoop::toggleFullscreen() {
-    surface_.setFullscreen(!surface_.isFullscreen());
+    if (!kiosk_)
+        surface_.setFullscreen(!surface_.isFullscreen());
 }
 
 void WindowLoop::minimised() {
@@ -101,7 +126,10 @@ void WindowLoop::resized() {
     int windowHeight = 0;
     SDL_GetWindowSize(surface_.window(), &windowWidth, &windowHeight);
     mapper_.setGeometry(windowWidth, windowHeight, drawable.width, drawable.height);
-    fitViewToFrame(drawable.width, drawable.height);
+    if (frame_)
+        letterbox_ = Letterbox::fit(frame_->size(), drawable);
+    else
+        fitViewToFrame(drawable.width, drawable.height);
 }
 
 }  // namespace desktop

@@ -15,6 +15,9 @@ std::vector<Picture> hintPictures();
 // Placeholder, selection corner, brush dot and the game icon.
 std::vector<Picture> basePictures();
 
+// What the desktop host shows of its own: the mitten pointer, the leave question, the gate.
+std::vector<Picture> desktopPictures();
+
 // All of the above, in that order.
 std::vector<Picture> sharedPictures();
 

@@ -10,7 +10,8 @@ namespace pictures {
 
 std::vector<Picture> sharedPictures() {
     std::vector<Picture> all;
-    for (auto group : {controlButtonPictures, snapshotPictures, hintPictures, basePictures})
+    for (auto group :
+         {controlButtonPictures, snapshotPictures, hintPictures, basePictures, desktopPictures})
         for (Picture& picture : group())
             all.push_back(std::move(picture));
     return all;

@@ -62,6 +62,10 @@ class Director {
     Renderer* getRenderer() const { return renderer_; }
     // Draws the running scene to the screen with the attached renderer.
     void drawScene();
+    // Drawn over the running scene in design space, outside every scene: what the
+    // host shows of its own. Retained; null removes it. Let go when the run ends.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return overlay_; }
     void setClearColor(const Color4F& color) { clearColor_ = color; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -80,10 +84,6 @@ class Director {
     void setFrameEndedListener(std::function<void()> listener) {
         frameEndedListener_ = std::move(listener);
     }
-    // Drawn over the running scene, outside every scene, until replaced; retained,
-    // and released when the director ends. Null draws nothing over the scene.
-    void setOverlay(Node* overlay);
-    Node* getOverlay() const { return overlay_; }
 
     // --- geometry (design units) ---
     Size getWinSize() const;

@@ -152,7 +152,7 @@ void Renderer::beginFrame(const Size& designSize, const Rect& viewportPixels,
     // The host's viewport is measured from the top; GL's from the bottom.
     Rect viewport(viewportPixels.getMinX(), framebufferHeight - viewportPixels.getMaxY(),
                   viewportPixels.size.width, viewportPixels.size.height);
-    targets_.push_back({0, designSize, viewport, framebufferHeight});
+    targets_.push_back({screenFramebuffer_, designSize, viewport, framebufferHeight});
     applyTarget();
 }
 
@@ -342,7 +342,7 @@ void Renderer::popRenderTarget() {
     scissors_ = std::move(savedScissors_.back());
     savedScissors_.pop_back();
     if (targets_.empty()) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
     } else {
         applyTarget();
     }

@@ -54,6 +54,10 @@ class Renderer {
 
     bool init();
 
+    // Where frames are drawn: 0 is the window; a host that scales its frame draws into one of its
+    // own.
+    void setScreenFramebuffer(unsigned int framebuffer) { screenFramebuffer_ = framebuffer; }
+    unsigned int getScreenFramebuffer() const { return screenFramebuffer_; }
     // The screen: design size, where it lands in the framebuffer, framebuffer height.
     void beginFrame(const Size& designSize, const Rect& viewportPixels, int framebufferHeight);
     void endFrame();
@@ -111,6 +115,7 @@ class Renderer {
     BlendFunc batchBlend_;
     FrameStats stats_;
     FrameStats lastStats_;
+    unsigned int screenFramebuffer_ = 0;
 };
 
 }  // namespace engine

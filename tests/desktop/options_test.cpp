@@ -23,13 +23,19 @@ TEST(OptionsParsing, DefaultsAreAWindowOfTheDesignSize) {
     EXPECT_FALSE(o.simulateAds);
     EXPECT_FALSE(o.seed);
     EXPECT_TRUE(o.language.empty());
+    // Nothing leaves a headless run unless asked; a plain run is no kiosk and plays sound.
+    EXPECT_FALSE(o.gatePasses);
+    EXPECT_FALSE(o.kiosk);
+    EXPECT_FALSE(o.mute);
+    EXPECT_FALSE(o.sizeChosen);
 }
 
 TEST(OptionsParsing, ReadsEveryOption) {
     const desktop::OptionsResult result = parseOptions(
-        {"--headless", "--script", "run.txt", "--shots", "out",        "--size", "800x600",
-         "--seconds",  "2.5",      "--trace", "t.jsonl", "--data-dir", "/tmp/d", "--simulate-ads",
-         "--assets",   "/a",       "--seed",  "-42",     "--language", "German"});
+        {"--headless", "--script",       "run.txt",  "--shots",    "out",     "--size",
+         "800x600",    "--seconds",      "2.5",      "--trace",    "t.jsonl", "--data-dir",
+         "/tmp/d",     "--simulate-ads", "--assets", "/a",         "--seed",  "-42",
+         "--gate",     "pass",           "--kiosk",  "--mute",     "--language", "German"});
     ASSERT_TRUE(result.ok()) << result.error;
     const desktop::Options& o = result.options;
     EXPECT_TRUE(o.headless);
@@ -45,6 +51,10 @@ TEST(OptionsParsing, ReadsEveryOption) {
     EXPECT_EQ(o.assetsDir, "/a");
     EXPECT_EQ(o.seed, -42);
     EXPECT_EQ(o.language, "German");
+    EXPECT_TRUE(o.sizeChosen);
+    EXPECT_TRUE(o.gatePasses);
+    EXPECT_TRUE(o.kiosk);
+    EXPECT_TRUE(o.mute);
 }
 
 TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
@@ -74,6 +84,8 @@ TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
         {{"--size", "800x600x2"}, "bad value '800x600x2' for --size"},
         {{"--size", "x600"}, "bad value 'x600' for --size"},
         {{"--shots", ""}, "bad value '' for --shots"},
+        {{"--gate", "maybe"}, "bad value 'maybe' for --gate"},
+        {{"--gate"}, "--gate needs a value"},
     };
     for (const Case& c : cases) {
         const desktop::OptionsResult result = parseOptions(c.args);

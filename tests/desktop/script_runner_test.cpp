@@ -39,6 +39,9 @@ class RecordingTarget : public desktop::ScriptTarget {
         return settingsWork;
     }
     void reportError(const std::string& message) override { errors.push_back(message); }
+    void padMoveBy(const engine::Point& d) override { add("pad", 0, d); }
+    void padPress() override { add("pad press"); }
+    void padRelease() override { add("pad release"); }
 
     struct Move {
         int frame;
@@ -254,4 +257,15 @@ TEST(ScriptRunner, QuitStopsBeforeTheRest) {
     desktop::ScriptRunner runner(script("wait 0.05\nquit\nshot never\n"), target);
     EXPECT_EQ(runToEnd(runner, target), 3);
     EXPECT_TRUE(target.calls.empty());
+}
+
+TEST(ScriptRunner, PadLinesMoveTheMittenEvenlyAndPressAndReleaseInOrder) {
+    RecordingTarget target;
+    desktop::ScriptRunner runner(script("pad press\npad move 30 -6 0.05\npad release\ntap 1 1\n"),
+                                 target);
+    runToEnd(runner, target);
+    EXPECT_EQ(target.calls,
+              (std::vector<std::string>{"0 pad press", "1 pad 0 (10,-2)", "2 pad 0 (10,-2)",
+                                        "3 pad 0 (10,-2)", "3 pad release", "3 began 0 (1,1)",
+                                        "4 ended 0 (1,1)"}));
 }

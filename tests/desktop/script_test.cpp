@@ -108,6 +108,12 @@ TEST(ScriptParsing, ABadLineIsNamedWithItsFileAndNumber) {
         std::string message;
     } cases[] = {
         {"jump 1", "unknown command 'jump'"},
+        {"pad", "'pad' takes arguments move DX DY SECONDS | press | release"},
+        {"pad move 1 2", "'pad move' takes arguments DX DY SECONDS"},
+        {"pad move 1 up 1", "bad dy 'up'"},
+        {"pad move 1 2 -1", "seconds must not be negative"},
+        {"pad press now", "'pad press' takes no arguments"},
+        {"pad kick", "unknown pad action 'kick' (move, press or release)"},
         {"Wait 1", "unknown command 'Wait'"},
         {"wait", "'wait' takes arguments SECONDS"},
         {"wait 1 2", "'wait' takes arguments SECONDS"},
