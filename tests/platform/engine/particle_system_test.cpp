@@ -508,6 +508,55 @@ TEST_F(ParticleFileTest, TextureFromTheFolderOrFromEmbeddedData) {
     }
 }
 
+// A texture that is there but damaged is told apart from one that is missing,
+// in the emitter's own line naming its file.
+TEST_F(ParticleFileTest, DamagedTexturesAreReportedAsDamaged) {
+    const std::vector<std::uint8_t> png = pngBytes(6, 3);
+    std::vector<std::uint8_t> cutShort = gzipped(png);
+    cutShort.resize(cutShort.size() / 2);
+    const std::vector<std::uint8_t> notAPicture = gzipped({'s', 'n', 'o', 'w'});
+    std::vector<std::uint8_t> brokenPicture(png.begin(), png.begin() + 40);
+    fs::create_directories(folder + "/fx");
+    std::ofstream(folder + "/fx/torn.png", std::ios::binary) << "not a picture at all";
+
+    struct Case {
+        const char* name;
+        std::string textureFileName;
+        std::string textureImageData;
+        const char* expected;  // in the emitter's line
+    };
+    const std::vector<Case> cases = {
+        {"gzip cut short", "", base64Encode(cutShort.data(), cutShort.size()), "damaged"},
+        {"inflates to no picture", "", base64Encode(notAPicture.data(), notAPicture.size()),
+         "damaged"},
+        {"picture cut short", "", base64Encode(brokenPicture.data(), brokenPicture.size()),
+         "damaged"},
+        {"not base64", "", "***", "damaged"},
+        {"damaged file", "torn.png", "", "texture file 'torn.png' is damaged"},
+        {"missing file, damaged data", "gone.png", base64Encode(cutShort.data(), cutShort.size()),
+         "texture file 'gone.png' is missing"},
+        {"missing file", "gone.png", "", "texture file 'gone.png' is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        ValueMap dict = fireDictionary();
+        dict["textureFileName"] = c.textureFileName;
+        dict["textureImageData"] = c.textureImageData;
+        const std::string plist = write("fx/effect.plist", dict);
+        ParticleSystem* system = ParticleSystem::create(plist);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTexture(), nullptr);
+        ASSERT_FALSE(errors.empty());
+        const std::string& line = errors.back();
+        EXPECT_NE(line.find(plist), std::string::npos) << line;
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+        if (!c.textureImageData.empty()) {
+            EXPECT_NE(line.find("embedded texture is damaged"), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(ParticleFileTest, UnreadableFilesCreateNothing) {
     ValueMap empty = fireDictionary();
     empty["maxParticles"] = 0;
