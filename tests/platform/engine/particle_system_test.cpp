@@ -464,6 +464,45 @@ TEST_F(ParticleFileTest, BlendFactorsFromTheFile) {
     }
 }
 
+// A damaged count must not make an emitter ask for gigabytes: it is held to
+// the most an emitter can hold, with a line naming the file.
+TEST_F(ParticleFileTest, HugeParticleCountsAreHeldToTheMost) {
+    struct Case {
+        Value maxParticles;
+        unsigned int expected;
+        bool logged;
+    };
+    const std::vector<Case> cases = {
+        {290, 290, false},
+        {kMostParticles, kMostParticles, false},
+        {kMostParticles + 1, kMostParticles, true},
+        {100000000, kMostParticles, true},
+        {1e12, kMostParticles, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxParticles.asString());
+        errors.clear();
+        ValueMap dict = fireDictionary();
+        dict["maxParticles"] = c.maxParticles;
+        dict["emissionRate"] = 1e9;
+        const std::string plist = write("crowd.plist", dict);
+        ParticleSystem* system = ParticleSystem::create(plist);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTotalParticles(), c.expected);
+        std::vector<std::string> countLines;
+        for (const std::string& line : errors) {
+            if (line.find("maxParticles") != std::string::npos)
+                countLines.push_back(line);
+        }
+        EXPECT_EQ(countLines.size(), c.logged ? 1u : 0u);
+        if (c.logged && !countLines.empty()) {
+            EXPECT_NE(countLines[0].find(plist), std::string::npos) << countLines[0];
+        }
+        system->update(0.1f);
+        EXPECT_EQ(system->getParticleCount(), c.expected);
+    }
+}
+
 TEST_F(ParticleFileTest, TextureFromTheFolderOrFromEmbeddedData) {
     const std::vector<std::uint8_t> png = pngBytes(6, 3);
     const std::string plainData = base64Encode(png.data(), png.size());
