@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test asan bench format clean contact-sheet
+.PHONY: all deps configure build run test asan fuzz bench format clean contact-sheet
 
 all: build
 
@@ -32,6 +32,14 @@ asan:
 	@$(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan \
 		TEST_ENV="LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=$(MESA_DRIVER)"
 
+# Every fuzz target (fuzz/README.md), built with clang and the sanitizers in
+# build-fuzz, each run for SECONDS; FUZZ_JOBS at a time (default: half the
+# cores, at most three). Prints runs, coverage and findings per target.
+SECONDS ?= 60
+FUZZ_JOBS ?=
+fuzz: deps
+	@scripts/install-fuzz-deps.sh
+	@scripts/fuzz.sh $(SECONDS) build-fuzz $(JOBS) "$(FUZZ_JOBS)" $(CMAKE_FLAGS)
 
 bench: build
 	$(BUILD_DIR)/bench/snowpaw-bench
@@ -44,4 +52,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan build-fuzz

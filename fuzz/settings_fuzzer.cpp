@@ -83,27 +83,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         !sameStore(recovered, again))
         std::abort();
 
-    // The store on that file keeps every recovered entry through a write and a
-    // fresh read, and its file is whole afterwards.
+    // The store on that file hands back every recovered entry, and a damaged
+    // file is kept beside it byte for byte before anything can write over it.
     fs::create_directories(scratch);
     const fs::path file = scratch / "settings.txt";
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-    {
-        engine::UserDefault settings(file.string());
-        for (const auto& [key, value] : recovered) {
-            if (storedText(settings, key, value) != engine::userDefaultValueText(value))
-                std::abort();
-        }
-        settings.setIntegerForKey("fuzzed", 7);
-        if (!settings.flush())
+    const engine::UserDefault settings(file.string());
+    for (const auto& [key, value] : recovered) {
+        if (storedText(settings, key, value) != engine::userDefaultValueText(value))
             std::abort();
     }
-    engine::UserDefaultStore written;
-    if (!engine::decodeUserDefaults(readFile(file), written, error) ||
-        written.size() != recovered.size() + (recovered.count("fuzzed") ? 0 : 1))
-        std::abort();
-    recovered["fuzzed"] = 7;
-    if (!sameStore(recovered, written))
+    int copies = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(scratch)) {
+        if (entry.path().filename().string().rfind("settings.txt.damaged-", 0) != 0)
+            continue;
+        ++copies;
+        if (readFile(entry.path()) != text)
+            std::abort();
+    }
+    if (copies != (whole ? 0 : 1))
         std::abort();
     removeScratch();
     fuzz::endIteration();
