@@ -90,7 +90,7 @@ bool hasAll(const FntLine& line, std::initializer_list<const char*> keys) {
 }
 
 // What a file cut short leaves behind: fewer lines than its counts declare,
-// or a last line that lost its end.
+// or a line that lost its end.
 class CutShortCheck {
   public:
     void read(const FntLine& line, int lineNumber) {
@@ -235,7 +235,7 @@ bool BMFontConfiguration::init(const std::string& contents, const std::string& f
     }
     const std::string problem = cutShort.problem(pages_.size());
     if (!problem.empty()) {
-        logError(kLogTag, "%s: '%s' looks cut short (%s); using the %zu glyphs it holds",
+        logError(kLogTag, "%s: '%s' is cut short or damaged (%s); using the %zu glyphs it holds",
                  "BMFontConfiguration::init", source.c_str(), problem.c_str(), glyphs_.size());
     }
     return true;
