@@ -50,7 +50,7 @@ fuzzOne() {
         -artifact_prefix="$dir/findings/" >"$dir/last-run.log" 2>&1 || true
     local executed coverage found
     executed=$(sed -n 's/^stat::number_of_executed_units: *//p' "$dir/last-run.log" | tail -1)
-    coverage=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$dir/last-run.log" | tail -1 |
+    coverage=$({ grep -o 'cov: [0-9]* ft: [0-9]*' "$dir/last-run.log" || true; } | tail -1 |
         awk '{print $2, $4}')
     found=$(($(findingsIn "$dir/findings") - before))
     echo "${executed:--} ${coverage:--- -} $found" >"$dir/summary"
@@ -70,7 +70,8 @@ status=0
 echo
 printf '%-24s %12s %8s %8s %9s\n' target runs cov ft findings
 for name in "${targets[@]}"; do
-    read -r executed cov ft found <"$runs/$name/summary"
+    executed=- cov=- ft=- found=0
+    [ -f "$runs/$name/summary" ] && read -r executed cov ft found <"$runs/$name/summary"
     printf '%-24s %12s %8s %8s %9s\n' "$name" "$executed" "$cov" "$ft" "$found"
     if [ "$found" -ne 0 ] || [ "$executed" = "-" ]; then
         status=1
