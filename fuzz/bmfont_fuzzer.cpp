@@ -70,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(file, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
-    engine::BMFontConfiguration::purgeCache();
     const engine::BMFontConfiguration* font = engine::BMFontConfiguration::forFile(file);
     if (font && pagesStayInFolder(*font)) {
         if (font->getLineHeight() <= 0 || font->getPages().empty())
@@ -91,7 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             checkLabel(*label);
         }
     }
+    // The next input is a new file under the same name; nothing of this one
+    // may stay cached, nor outlive the program.
     fuzz::endIteration();
+    engine::BMFontConfiguration::purgeCache();
     engine::TextureCache::getInstance().removeAllTextures();
     return 0;
 }
