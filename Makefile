@@ -10,8 +10,8 @@ PREFIX ?= /usr/local
 GAME_TARGETS := snowpaw assets desktop-icons
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) > /dev/null
 
-.PHONY: all deps test-deps configure game build run test asan tsan bench format clean contact-sheet \
-	install uninstall deb
+.PHONY: all deps test-deps configure game build run test asan tsan fuzz bench format clean \
+	contact-sheet install uninstall deb
 
 all: build
 
@@ -74,6 +74,15 @@ tsan:
 	TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel $(JOBS) \
 		-R '^($(TSAN_TESTS))\.'
 
+# Every fuzz target (fuzz/README.md), built with clang and the sanitizers in
+# build-fuzz, each run for SECONDS; FUZZ_JOBS at a time (default: half the
+# cores, at most three). Prints runs, coverage and findings per target.
+SECONDS ?= 60
+FUZZ_JOBS ?=
+fuzz: deps
+	@scripts/install-fuzz-deps.sh
+	@scripts/fuzz.sh $(SECONDS) build-fuzz $(JOBS) "$(FUZZ_JOBS)" $(CMAKE_FLAGS)
+
 # The memory benchmark reads the process's resident size, so it runs in a process of its own.
 bench: build
 	$(BUILD_DIR)/bench/snowpaw-bench --benchmark_filter=Memory
@@ -90,4 +99,4 @@ format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan build-tsan
+	rm -rf $(BUILD_DIR) build-asan build-tsan build-fuzz

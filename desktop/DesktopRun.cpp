@@ -150,7 +150,7 @@ int runDesktop(const Options& options, App& app) {
     if (!options.scriptFile.empty()) {
         ScriptResult loaded = loadScriptFile(options.scriptFile);
         if (!loaded.ok()) {
-            std::fprintf(stderr, "%s\n", loaded.error.c_str());
+            std::fprintf(stderr, "%s\n", engine::escapeLogText(loaded.error).c_str());
             return kExitBadInput;
         }
         script = std::move(loaded.script);

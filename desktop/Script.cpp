@@ -91,6 +91,13 @@ std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c
                    ? ""
                    : std::string("bad ") + what + " '" + args[index] + "'";
     };
+    // Coordinates are kept as floats, so they must fit one.
+    const auto coordinate = [&](std::size_t index, const char* what) -> std::string {
+        std::string error = number(index, what);
+        if (error.empty() && std::fabs(numbers[index]) > std::numeric_limits<float>::max())
+            error = std::string("bad ") + what + " '" + args[index] + "'";
+        return error;
+    };
     const auto duration = [&](std::size_t index) -> std::string {
         std::string error = number(index, "seconds");
         if (error.empty() && numbers[index] < 0)
@@ -105,13 +112,13 @@ std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c
         case Kind::Wait:
             return duration(0);
         case Kind::Tap:
-            if (!(error = number(0, "x")).empty() || !(error = number(1, "y")).empty())
+            if (!(error = coordinate(0, "x")).empty() || !(error = coordinate(1, "y")).empty())
                 return error;
             c.from = engine::Point(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
             return "";
         case Kind::Drag:
             for (std::size_t i = 0; i < 4; ++i) {
-                if (!(error = number(i, i % 2 == 0 ? "x" : "y")).empty())
+                if (!(error = coordinate(i, i % 2 == 0 ? "x" : "y")).empty())
                     return error;
             }
             c.from = engine::Point(static_cast<float>(numbers[0]), static_cast<float>(numbers[1]));
@@ -119,7 +126,7 @@ std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c
             return duration(4);
         case Kind::DragKey:
             c.name = args[0];
-            if (!(error = number(1, "x")).empty() || !(error = number(2, "y")).empty())
+            if (!(error = coordinate(1, "x")).empty() || !(error = coordinate(2, "y")).empty())
                 return error;
             c.to = engine::Point(static_cast<float>(numbers[1]), static_cast<float>(numbers[2]));
             return duration(3);
@@ -127,7 +134,8 @@ std::string readArguments(const std::vector<std::string>& args, ScriptCommand& c
             if (args.size() % 2 == 0)
                 return "'path' takes X Y pairs then SECONDS; an x has no y";
             for (std::size_t i = 0; i + 1 < args.size(); i += 2) {
-                if (!(error = number(i, "x")).empty() || !(error = number(i + 1, "y")).empty())
+                if (!(error = coordinate(i, "x")).empty() ||
+                    !(error = coordinate(i + 1, "y")).empty())
                     return error;
                 c.points.emplace_back(static_cast<float>(numbers[i]),
                                       static_cast<float>(numbers[i + 1]));

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <sstream>
 
 #include "engine/Director.h"
@@ -17,6 +18,7 @@ namespace {
 struct FntLine {
     std::string tag;
     std::map<std::string, std::string> fields;
+    bool openQuote = false;  // a quoted value ran to the end of the line
 
     bool has(const char* key) const { return fields.count(key) != 0; }
 
@@ -66,6 +68,7 @@ FntLine parseLine(const std::string& line) {
                 ++i;
                 while (i < size && line[i] != '"')
                     value.push_back(line[i++]);
+                parsed.openQuote = i >= size;
                 ++i;
             } else {
                 while (i < size && !isBlank(line[i]))
@@ -77,6 +80,65 @@ FntLine parseLine(const std::string& line) {
     }
     return parsed;
 }
+
+bool hasAll(const FntLine& line, std::initializer_list<const char*> keys) {
+    for (const char* key : keys) {
+        if (!line.has(key))
+            return false;
+    }
+    return true;
+}
+
+// What a file cut short leaves behind: fewer lines than its counts declare,
+// or a line that lost its end.
+class CutShortCheck {
+  public:
+    void read(const FntLine& line, int lineNumber) {
+        bool whole = !line.openQuote;
+        if (line.tag == "common") {
+            declaredPages_ = line.number("pages", -1);
+        } else if (line.tag == "chars") {
+            declaredChars_ = line.number("count", -1);
+        } else if (line.tag == "kernings") {
+            declaredKernings_ = line.number("count", -1);
+        } else if (line.tag == "char") {
+            ++chars_;
+            whole = whole && hasAll(line, {"id", "x", "y", "width", "height", "xadvance"});
+        } else if (line.tag == "kerning") {
+            ++kernings_;
+            whole = whole && hasAll(line, {"first", "second", "amount"});
+        }
+        if (!whole && firstBrokenLine_ == 0)
+            firstBrokenLine_ = lineNumber;
+    }
+
+    // Empty when nothing is missing.
+    std::string problem(std::size_t pages) const {
+        std::string found;
+        const auto add = [&found](const std::string& what) {
+            found += (found.empty() ? "" : ", ") + what;
+        };
+        const auto compare = [&add](long declared, std::size_t held, const char* what) {
+            if (declared >= 0 && held < static_cast<unsigned long>(declared))
+                add(std::to_string(declared) + " " + what + " declared, " + std::to_string(held) +
+                    " found");
+        };
+        compare(declaredPages_, pages, "pages");
+        compare(declaredChars_, chars_, "chars");
+        compare(declaredKernings_, kernings_, "kernings");
+        if (firstBrokenLine_ > 0)
+            add("line " + std::to_string(firstBrokenLine_) + " is incomplete");
+        return found;
+    }
+
+  private:
+    long declaredPages_ = -1;
+    long declaredChars_ = -1;
+    long declaredKernings_ = -1;
+    std::size_t chars_ = 0;
+    std::size_t kernings_ = 0;
+    int firstBrokenLine_ = 0;
+};
 
 std::map<std::string, BMFontConfiguration*>& cache() {
     static std::map<std::string, BMFontConfiguration*> configurations;
@@ -98,7 +160,7 @@ BMFontConfiguration* BMFontConfiguration::forFile(const std::string& fntFile) {
 
     const std::string contents = FileUtils::getInstance().getStringFromFile(path);
     auto* configuration = new BMFontConfiguration();
-    if (!configuration->init(contents, std::filesystem::path(path).parent_path().string())) {
+    if (!configuration->init(contents, std::filesystem::path(path).parent_path().string(), path)) {
         logError(kLogTag, "%s: not a usable bitmap font: %s", "BMFontConfiguration::forFile",
                  path.c_str());
         configuration->release();
@@ -120,12 +182,16 @@ void BMFontConfiguration::purgeCache() {
     configurations.clear();
 }
 
-bool BMFontConfiguration::init(const std::string& contents, const std::string& folder) {
+bool BMFontConfiguration::init(const std::string& contents, const std::string& folder,
+                               const std::string& source) {
     bool hasCommon = false;
+    CutShortCheck cutShort;
     std::istringstream lines(contents);
     std::string line;
+    int lineNumber = 0;
     while (std::getline(lines, line)) {
         const FntLine parsed = parseLine(line);
+        cutShort.read(parsed, ++lineNumber);
         if (parsed.tag == "common") {
             hasCommon = true;
             lineHeight_ = static_cast<float>(parsed.number("lineHeight"));
@@ -166,6 +232,11 @@ bool BMFontConfiguration::init(const std::string& contents, const std::string& f
     if (pages_.empty()) {
         logError(kLogTag, "%s: %s", "BMFontConfiguration::init", "no page image");
         return false;
+    }
+    const std::string problem = cutShort.problem(pages_.size());
+    if (!problem.empty()) {
+        logError(kLogTag, "%s: '%s' is cut short or damaged (%s); using the %zu glyphs it holds",
+                 "BMFontConfiguration::init", source.c_str(), problem.c_str(), glyphs_.size());
     }
     return true;
 }

@@ -30,8 +30,10 @@ class BMFontConfiguration : public Ref {
     static BMFontConfiguration* forFile(const std::string& fntFile);
     static void purgeCache();
 
-    // Page files are resolved against `folder`.
-    bool init(const std::string& contents, const std::string& folder);
+    // Page files are resolved against `folder`; `source` names the file in log
+    // lines. A file that holds less than it declares is logged as cut short and
+    // keeps what it holds.
+    bool init(const std::string& contents, const std::string& folder, const std::string& source);
 
     float getLineHeight() const { return lineHeight_; }
     float getBase() const { return base_; }

@@ -34,7 +34,79 @@ std::string formatMessage(const char* format, va_list args) {
     return message;
 }
 
+bool isControl(unsigned char byte) {
+    return byte < 0x20 || byte == 0x7F;
+}
+
+void appendHexEscape(std::string& out, unsigned char byte) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += kDigits[byte >> 4];
+    out += kDigits[byte & 0xF];
+}
+
+// The length of the well-formed UTF-8 sequence at `at` (RFC 3629: no overlong
+// forms, no surrogates, nothing past U+10FFFF), or 0 when there is none. The
+// C1 controls U+0080 ... U+009F count as broken, since terminals act on them.
+std::size_t wellFormedLength(const std::string& text, std::size_t at) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[at + k]); };
+    const unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        if (lead == 0xC2)
+            low = 0xA0;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0)
+            low = 0xA0;
+        else if (lead == 0xED)
+            high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0)
+            low = 0x90;
+        else if (lead == 0xF4)
+            high = 0x8F;
+    } else {
+        return 0;
+    }
+    if (at + length > text.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (byte(k) < 0x80 || byte(k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
 }  // namespace
+
+std::string escapeLogText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t length = wellFormedLength(text, i);
+        const bool printable =
+            length > 1 || (length == 1 && !isControl(static_cast<unsigned char>(text[i])));
+        if (printable) {
+            out.append(text, i, length);
+            i += length;
+            continue;
+        }
+        // A control character, or one byte of a broken sequence.
+        const std::size_t count = length == 0 ? 1 : length;
+        for (std::size_t k = 0; k < count; ++k)
+            appendHexEscape(out, static_cast<unsigned char>(text[i + k]));
+        i += count;
+    }
+    return out;
+}
 
 void setLogSink(LogSink sink) {
     std::lock_guard<std::mutex> lock(sinkMutex());
@@ -56,7 +128,7 @@ char logLevelLetter(LogLevel level) {
 }
 
 void logv(LogLevel level, const char* tag, const char* format, va_list args) {
-    const std::string message = formatMessage(format, args);
+    const std::string message = escapeLogText(formatMessage(format, args));
     const std::string tagText = tag ? tag : "";
 
     // Held while the sink runs so lines from different threads never interleave.

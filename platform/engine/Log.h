@@ -17,6 +17,11 @@ using LogSink =
 // Routes every line to `sink`; an empty function restores the stderr sink.
 void setLogSink(LogSink sink);
 
+// The text with control characters and bytes that are not well-formed UTF-8
+// written as \xNN, so that bytes quoted from a damaged file cannot break or
+// forge a log line. Every message is passed through it.
+std::string escapeLogText(const std::string& text);
+
 // One letter per level, as used in "D/tag: message" lines.
 char logLevelLetter(LogLevel level);
 

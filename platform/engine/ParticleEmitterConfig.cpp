@@ -82,6 +82,13 @@ ParticleEmitterConfig ParticleEmitterConfig::fromDictionary(const ValueMap& dict
 
     float maxParticles = 0;
     r.read("maxParticles", maxParticles);
+    if (maxParticles > static_cast<float>(kMostParticles)) {
+        logError(kLogTag,
+                 "%s: '%s': maxParticles %g is more than the %u an emitter holds; using %u",
+                 "ParticleEmitterConfig::fromDictionary", source.c_str(),
+                 static_cast<double>(maxParticles), kMostParticles, kMostParticles);
+        maxParticles = static_cast<float>(kMostParticles);
+    }
     c.totalParticles = maxParticles > 0 ? static_cast<unsigned int>(maxParticles) : 0;
     r.read("duration", c.duration);
     if (const int mode = r.readChoice("emitterType", 2); mode >= 0)

@@ -18,6 +18,10 @@ enum class ParticlePositionType {
     Grouped = 2,   // they move with the emitter
 };
 
+// The most particles one emitter holds: far more than any effect needs, and
+// few enough that a damaged count cannot exhaust memory.
+constexpr unsigned int kMostParticles = 10000;
+
 constexpr float kParticleDurationInfinity = -1;
 constexpr float kParticleStartSizeEqualToEndSize = -1;
 constexpr float kParticleStartRadiusEqualToEndRadius = -1;
@@ -58,7 +62,8 @@ struct ParticleEmitterConfig {
 
     // The emitter keys of a particle file (docs/formats.md); absent keys keep
     // the defaults above. Unknown enum or blend values are logged, naming
-    // `source`, and fall back to the defaults.
+    // `source`, and fall back to the defaults; a count above kMostParticles is
+    // logged and held to it.
     static ParticleEmitterConfig fromDictionary(const ValueMap& dict, const std::string& source);
 };
 

@@ -58,37 +58,53 @@ std::string joined(const std::string& folder, const std::string& name) {
 }
 
 // A texture file next to the particle file, else anywhere on the search paths.
-Texture2D* textureFromFile(const std::string& name, const std::string& folder) {
+// Null with `problem` set when a named file is missing or cannot be decoded.
+Texture2D* textureFromFile(const std::string& name, const std::string& folder,
+                           std::string& problem) {
     if (name.empty())
         return nullptr;
     const FileUtils& files = FileUtils::getInstance();
     for (const std::string& path : {joined(folder, name), name}) {
-        if (files.isFileExist(path))
-            return TextureCache::getInstance().addImage(path);
+        if (!files.isFileExist(path))
+            continue;
+        if (Texture2D* texture = TextureCache::getInstance().addImage(path))
+            return texture;
+        problem = "texture file '" + name + "' is damaged";
+        return nullptr;
     }
+    problem = "texture file '" + name + "' is missing";
     return nullptr;
 }
 
 // PNG or JPEG bytes in base64, optionally gzip- or zlib-compressed. Cached by
-// content, so emitters sharing a picture share the texture.
-Texture2D* textureFromData(const std::string& base64) {
+// content, so emitters sharing a picture share the texture. Null with
+// `problem` set when the data cannot be turned into a picture.
+Texture2D* textureFromData(const std::string& base64, std::string& problem) {
     char key[40];
     std::snprintf(key, sizeof key, "embedded:%zx", std::hash<std::string>()(base64));
     TextureCache& cache = TextureCache::getInstance();
     if (Texture2D* cached = cache.textureForKey(key))
         return cached;
     std::vector<std::uint8_t> bytes;
-    if (!base64Decode(base64, bytes) || bytes.empty())
+    if (!base64Decode(base64, bytes) || bytes.empty()) {
+        problem = "embedded texture is damaged (textureImageData is not base64)";
         return nullptr;
+    }
     if (Image::detectFormat(bytes.data(), bytes.size()) == ImageFormat::Unknown) {
         std::vector<std::uint8_t> inflated;
-        if (!inflateBytes(bytes.data(), bytes.size(), inflated))
+        if (!inflateBytes(bytes.data(), bytes.size(), inflated)) {
+            problem =
+                "embedded texture is damaged (neither a picture nor gzip or zlib data that "
+                "inflates)";
             return nullptr;
+        }
         bytes.swap(inflated);
     }
     Image* image = Image::create();
-    if (!image || !image->initWithImageData(bytes.data(), bytes.size()))
+    if (!image || !image->initWithImageData(bytes.data(), bytes.size())) {
+        problem = "embedded texture is damaged (not a PNG or JPEG picture that decodes)";
         return nullptr;
+    }
     return cache.addImage(image, key);
 }
 
@@ -149,13 +165,19 @@ bool ParticleSystem::initFromDictionary(const ValueMap& dict, const std::string&
 
     const std::string fileName = valueForKey(dict, "textureFileName").asString();
     const std::string data = valueForKey(dict, "textureImageData").asString();
-    Texture2D* texture = textureFromFile(fileName, folder);
+    std::string fileProblem;
+    std::string dataProblem;
+    Texture2D* texture = textureFromFile(fileName, folder, fileProblem);
     if (!texture && !data.empty())
-        texture = textureFromData(data);
+        texture = textureFromData(data, dataProblem);
     if (!texture) {
-        logError(kLogTag, "%s: '%s': no texture (file '%s' not found, %s); drawing plain squares",
-                 "ParticleSystem::initWithDictionary", source.c_str(), fileName.c_str(),
-                 data.empty() ? "no textureImageData" : "textureImageData cannot be decoded");
+        std::string problem = fileProblem;
+        if (!dataProblem.empty())
+            problem += (problem.empty() ? "" : " and its ") + dataProblem;
+        if (problem.empty())
+            problem = "no textureFileName or textureImageData";
+        logError(kLogTag, "%s: '%s': %s; drawing plain squares",
+                 "ParticleSystem::initWithDictionary", source.c_str(), problem.c_str());
     }
     setTexture(texture);
     return true;

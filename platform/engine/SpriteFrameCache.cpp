@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <charconv>
+#include <cmath>
 #include <iterator>
 #include <string_view>
 #include <vector>
@@ -17,7 +18,7 @@ namespace engine {
 
 namespace {
 
-// Numbers of "{x,y}" or "{{x,y},{w,h}}"; false unless there are exactly `count`.
+// Finite numbers of "{x,y}" or "{{x,y},{w,h}}"; false unless there are exactly `count`.
 bool parseNumbers(const std::string& text, float* out, std::size_t count) {
     std::vector<float> numbers;
     std::size_t start = 0;
@@ -33,7 +34,8 @@ bool parseNumbers(const std::string& text, float* out, std::size_t count) {
         field = field.substr(first, last - first + 1);
         float value = 0;
         const auto result = std::from_chars(field.data(), field.data() + field.size(), value);
-        if (result.ec != std::errc() || result.ptr != field.data() + field.size())
+        if (result.ec != std::errc() || result.ptr != field.data() + field.size() ||
+            !std::isfinite(value))
             return false;
         numbers.push_back(value);
         start = end + 1;

@@ -123,6 +123,10 @@ TEST(ScriptParsing, ABadLineIsNamedWithItsFileAndNumber) {
         {"tap 10", "'tap' takes arguments X Y"},
         {"tap 10 y", "bad y 'y'"},
         {"tap 1e999 5", "bad x '1e999'"},
+        // Finite as a double, but no float holds it.
+        {"tap 1e39 5", "bad x '1e39'"},
+        {"drag-key k 1 -5e88 1", "bad y '-5e88'"},
+        {"path 1 2 3 4e38 0.5", "bad y '4e38'"},
         {"drag 1 2 3 4", "'drag' takes arguments X1 Y1 X2 Y2 SECONDS"},
         {"drag 1 2 x 4 1", "bad x 'x'"},
         {"drag 1 2 3 4 -0.5", "seconds must not be negative"},

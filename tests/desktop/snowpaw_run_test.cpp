@@ -60,6 +60,11 @@ TEST_F(SnowpawRunTest, ABadScriptLineExitsWithTwoNamingTheLine) {
     writeScript("wait 1\n\ntap here 3\n");
     EXPECT_EQ(run("--headless --script run.txt --data-dir data"), 2);
     EXPECT_NE(err_.find("script run.txt:3: bad x 'here'"), std::string::npos) << err_;
+    // A damaged line is quoted with its raw bytes escaped.
+    writeScript("wait 1\n\x1b[2J\xff 1\n");
+    EXPECT_EQ(run("--headless --script run.txt --data-dir data"), 2);
+    EXPECT_NE(err_.find("script run.txt:2: unknown command '\\x1B[2J\\xFF'"), std::string::npos)
+        << err_;
 }
 
 TEST_F(SnowpawRunTest, ABadCommandLineExitsWithTwoAndTheUsage) {

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/LabelBMFont.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 
 namespace {
@@ -184,6 +185,55 @@ TEST_F(LabelBMFontTest, UnusableFontsGiveNoLabel) {
     label->setFntFile(noPage);
     EXPECT_EQ(label->getFntFile(), fontPath_);
     EXPECT_EQ(label->getQuads().size(), 2u);
+}
+
+// A font file cut short still gives labels with the glyphs it holds, and says
+// so in a line naming the file; a whole one says nothing.
+TEST_F(LabelBMFontTest, TruncatedFontsAreReportedAndKeepTheirGlyphs) {
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, const std::string&, const std::string& message) {
+        if (level == LogLevel::Error)
+            errors.push_back(message);
+    });
+    const std::string whole(kFont);
+    const auto upTo = [&](const char* marker) { return whole.substr(0, whole.find(marker)); };
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t glyphs;
+        bool cut;
+    };
+    const std::vector<Case> cases = {
+        {"whole", whole, 4, false},
+        {"whole without its last newline", whole.substr(0, whole.size() - 1), 4, false},
+        {"two of four chars", upTo("char id=86"), 2, true},
+        {"last char line cut", upTo("char id=32") + "char id=32 x=0 y=0 wid", 4, true},
+        {"kerning line missing", upTo("kerning first"), 4, true},
+        {"kerning line cut", upTo("kerning first") + "kerning first=65 sec", 4, true},
+        {"second page missing", upTo("chars count").replace(whole.find("pages=1"), 7, "pages=2"), 0,
+         true},
+        {"page name cut", upTo("page id=0") + "page id=0 file=\"glyphs.png", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        Director::getInstance().purgeCachedData();
+        const std::string file = write("cut.fnt", c.text);
+        BMFontConfiguration* font = BMFontConfiguration::forFile(file);
+        ASSERT_NE(font, nullptr);
+        EXPECT_EQ(font->getGlyphCount(), c.glyphs);
+        if (!c.cut) {
+            EXPECT_TRUE(errors.empty()) << errors.front();
+            continue;
+        }
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find(file), std::string::npos) << errors[0];
+        EXPECT_NE(errors[0].find("cut short"), std::string::npos) << errors[0];
+        if (c.glyphs > 0) {
+            EXPECT_NE(LabelBMFont::create("AB", file), nullptr);
+        }
+    }
+    setLogSink(nullptr);
 }
 
 TEST_F(LabelBMFontTest, ConfigurationIsCachedUntilPurged) {

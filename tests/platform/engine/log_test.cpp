@@ -44,6 +44,38 @@ TEST_F(LogTest, SinkReceivesLevelTagAndFormattedMessage) {
     EXPECT_EQ(lines[2].message, "plain");
 }
 
+// Names and values quoted from a damaged file must not reach a terminal or a
+// log file as raw bytes: control characters and broken UTF-8 show as \xNN.
+TEST_F(LogTest, RawBytesInMessagesAreEscaped) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain ascii", "plain ascii"},
+        {"line\nbreak\ttab\rreturn", "line\\x0Abreak\\x09tab\\x0Dreturn"},
+        {"\x1b[2Jclear", "\\x1B[2Jclear"},
+        {"del\x7f", "del\\x7F"},
+        {"sn\xc3\xb8w \xe2\x98\x83 \xf0\x9f\x8e\x81", "sn\xc3\xb8w \xe2\x98\x83 \xf0\x9f\x8e\x81"},
+        {"lone \xff and \x80", "lone \\xFF and \\x80"},
+        {"cut \xe2\x98", "cut \\xE2\\x98"},
+        {"overlong \xc0\xaf", "overlong \\xC0\\xAF"},
+        {"surrogate \xed\xa0\x80", "surrogate \\xED\\xA0\\x80"},
+        {"too high \xf4\x90\x80\x80", "too high \\xF4\\x90\\x80\\x80"},
+        {"c1 \xc2\x9b", "c1 \\xC2\\x9B"},
+        {"back\\slash", "back\\slash"},
+    };
+    for (const auto& [raw, shown] : cases) {
+        lines.clear();
+        logError(kLogTag, "frame '%s'", raw.c_str());
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].message, "frame '" + shown + "'");
+    }
+    // A message cannot carry a nul through printf, but text handed over whole can.
+    EXPECT_EQ(escapeLogText(std::string("nul\0byte", 8)), "nul\\x00byte");
+
+    setLogSink(nullptr);
+    ::testing::internal::CaptureStderr();
+    logError("Tag", "name '%s'", "a\nE/Tag: forged");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "E/Tag: name 'a\\x0AE/Tag: forged'\n");
+}
+
 TEST_F(LogTest, LongMessagesAreNotTruncated) {
     const std::string longText(5000, 'x');
     log(LogLevel::Info, "T", "<%s>", longText.c_str());

@@ -464,6 +464,45 @@ TEST_F(ParticleFileTest, BlendFactorsFromTheFile) {
     }
 }
 
+// A damaged count must not make an emitter ask for gigabytes: it is held to
+// the most an emitter can hold, with a line naming the file.
+TEST_F(ParticleFileTest, HugeParticleCountsAreHeldToTheMost) {
+    struct Case {
+        Value maxParticles;
+        unsigned int expected;
+        bool logged;
+    };
+    const std::vector<Case> cases = {
+        {290, 290, false},
+        {kMostParticles, kMostParticles, false},
+        {kMostParticles + 1, kMostParticles, true},
+        {100000000, kMostParticles, true},
+        {1e12, kMostParticles, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxParticles.asString());
+        errors.clear();
+        ValueMap dict = fireDictionary();
+        dict["maxParticles"] = c.maxParticles;
+        dict["emissionRate"] = 1e9;
+        const std::string plist = write("crowd.plist", dict);
+        ParticleSystem* system = ParticleSystem::create(plist);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTotalParticles(), c.expected);
+        std::vector<std::string> countLines;
+        for (const std::string& line : errors) {
+            if (line.find("maxParticles") != std::string::npos)
+                countLines.push_back(line);
+        }
+        EXPECT_EQ(countLines.size(), c.logged ? 1u : 0u);
+        if (c.logged && !countLines.empty()) {
+            EXPECT_NE(countLines[0].find(plist), std::string::npos) << countLines[0];
+        }
+        system->update(0.1f);
+        EXPECT_EQ(system->getParticleCount(), c.expected);
+    }
+}
+
 TEST_F(ParticleFileTest, TextureFromTheFolderOrFromEmbeddedData) {
     const std::vector<std::uint8_t> png = pngBytes(6, 3);
     const std::string plainData = base64Encode(png.data(), png.size());
@@ -504,6 +543,55 @@ TEST_F(ParticleFileTest, TextureFromTheFolderOrFromEmbeddedData) {
             ASSERT_NE(texture, nullptr);
             EXPECT_EQ(texture->getPixelsWide(), c.width);
             EXPECT_TRUE(errors.empty());
+        }
+    }
+}
+
+// A texture that is there but damaged is told apart from one that is missing,
+// in the emitter's own line naming its file.
+TEST_F(ParticleFileTest, DamagedTexturesAreReportedAsDamaged) {
+    const std::vector<std::uint8_t> png = pngBytes(6, 3);
+    std::vector<std::uint8_t> cutShort = gzipped(png);
+    cutShort.resize(cutShort.size() / 2);
+    const std::vector<std::uint8_t> notAPicture = gzipped({'s', 'n', 'o', 'w'});
+    std::vector<std::uint8_t> brokenPicture(png.begin(), png.begin() + 40);
+    fs::create_directories(folder + "/fx");
+    std::ofstream(folder + "/fx/torn.png", std::ios::binary) << "not a picture at all";
+
+    struct Case {
+        const char* name;
+        std::string textureFileName;
+        std::string textureImageData;
+        const char* expected;  // in the emitter's line
+    };
+    const std::vector<Case> cases = {
+        {"gzip cut short", "", base64Encode(cutShort.data(), cutShort.size()), "damaged"},
+        {"inflates to no picture", "", base64Encode(notAPicture.data(), notAPicture.size()),
+         "damaged"},
+        {"picture cut short", "", base64Encode(brokenPicture.data(), brokenPicture.size()),
+         "damaged"},
+        {"not base64", "", "***", "damaged"},
+        {"damaged file", "torn.png", "", "texture file 'torn.png' is damaged"},
+        {"missing file, damaged data", "gone.png", base64Encode(cutShort.data(), cutShort.size()),
+         "texture file 'gone.png' is missing"},
+        {"missing file", "gone.png", "", "texture file 'gone.png' is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        errors.clear();
+        ValueMap dict = fireDictionary();
+        dict["textureFileName"] = c.textureFileName;
+        dict["textureImageData"] = c.textureImageData;
+        const std::string plist = write("fx/effect.plist", dict);
+        ParticleSystem* system = ParticleSystem::create(plist);
+        ASSERT_NE(system, nullptr);
+        EXPECT_EQ(system->getTexture(), nullptr);
+        ASSERT_FALSE(errors.empty());
+        const std::string& line = errors.back();
+        EXPECT_NE(line.find(plist), std::string::npos) << line;
+        EXPECT_NE(line.find(c.expected), std::string::npos) << line;
+        if (!c.textureImageData.empty()) {
+            EXPECT_NE(line.find("embedded texture is damaged"), std::string::npos) << line;
         }
     }
 }

@@ -150,15 +150,20 @@ TEST_F(SpriteFrameCacheTest, BadSheetsAndEntriesAreLoggedAndSkipped) {
     frames["turnedOutside.png"] = frameEntry("{{0,4},{6,2}}", "{0,0}", true, "{6,2}");
     frames["garbled.png"] = frameEntry("{{0,0},{4}}", "{0,0}", false, "{4,4}");
     frames["badOffset.png"] = frameEntry("{{0,0},{4,4}}", "{x,0}", false, "{4,4}");
+    // Numbers that are not numbers would slip past every bounds check.
+    frames["nanRect.png"] = frameEntry("{{2,nan},{4,4}}", "{0,0}", false, "{4,4}");
+    frames["nanOffset.png"] = frameEntry("{{0,0},{4,4}}", "{nan,0}", false, "{4,4}");
+    frames["infiniteSize.png"] = frameEntry("{{0,0},{4,4}}", "{0,0}", false, "{inf,4}");
     const std::string plist = writeSheet("sheet.plist", frames);
 
     EXPECT_TRUE(cache().addSpriteFramesWithFile(plist));
     EXPECT_NE(cache().spriteFrameByName("plain.png"), nullptr);
-    for (const char* name : {"outside.png", "turnedOutside.png", "garbled.png", "badOffset.png"}) {
+    for (const char* name : {"outside.png", "turnedOutside.png", "garbled.png", "badOffset.png",
+                             "nanRect.png", "nanOffset.png", "infiniteSize.png"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(cache().spriteFrameByName(name), nullptr);
     }
-    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_EQ(errors.size(), 7u);
 
     const std::string lonely = writeSheet("lonely.plist", sheetFrames());  // no lonely.png
     const std::string broken = folder + "/broken.plist";
