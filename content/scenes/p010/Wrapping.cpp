@@ -150,12 +150,12 @@ pictures::Picture sized(const std::string& path, int w, int h, std::function<voi
 
 std::vector<pictures::Picture> wrappingPictures() {
     std::vector<pictures::Picture> all;
-    const int icon = kChoiceSize;
+    constexpr int icon = kChoiceSize;
     for (int n = 0; n < kChoiceCount; ++n) {
         all.push_back(sized(choicePath("box", n, false), kBoxWidth, kBoxHeight, [n](Canvas& c) {
             drawBoxFront(c.cr(), n, 3, 3, kBoxWidth - 6, kBoxHeight - 6);
         }));
-        all.push_back(sized(choicePath("box", n, true), icon, icon, [n, icon](Canvas& c) {
+        all.push_back(sized(choicePath("box", n, true), icon, icon, [n](Canvas& c) {
             drawBoxFront(c.cr(), n, 8, 14, icon - 16, icon - 22);
         }));
         all.push_back(
@@ -163,7 +163,7 @@ std::vector<pictures::Picture> wrappingPictures() {
                 drawRibbon(c.cr(), n, kRibbonWidth, kRibbonHeight, kRibbonHeight - kBoxHeight + 6,
                            44);
             }));
-        all.push_back(sized(choicePath("ribbon", n, true), icon, icon, [n, icon](Canvas& c) {
+        all.push_back(sized(choicePath("ribbon", n, true), icon, icon, [n](Canvas& c) {
             drawBow(c.cr(), kRibbons[n], icon / 2.0, icon / 2.0 - 8, 44);
         }));
         all.push_back(sized(choicePath("decorate", n, false), kStickerSize, kStickerSize,
