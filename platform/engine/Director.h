@@ -32,7 +32,8 @@ class Director {
     KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
     View* getView() const { return view_.get(); }
 
-    // --- scenes: both take effect at the start of the next frame ---
+    // --- scenes: both take effect at the start of the next frame; a fade asked for
+    // while another runs waits for that one's scene to take the stage ---
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_; }
@@ -53,6 +54,9 @@ class Director {
     Renderer* getRenderer() const { return renderer_; }
     // Draws the running scene to the screen with the attached renderer.
     void drawScene();
+    // Off: frames run without being drawn, the renderer staying attached for
+    // render textures (a headless run that needs no pictures of every frame).
+    void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
     void setClearColor(const Color4F& color) { clearColor_ = color; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -96,10 +100,13 @@ class Director {
     std::vector<std::function<void()>> cachePurgers_;
     std::function<void(Scene*)> sceneEnteredListener_;
     Renderer* renderer_ = nullptr;
+    bool drawsFrames_ = true;
     Color4F clearColor_{0, 0, 0, 1};
 
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
+    // A fade that starts from the scene a running fade brings in.
+    Scene* pendingScene_ = nullptr;
     double animationInterval_ = 1.0 / 60;
     bool paused_ = false;
     bool animating_ = true;
