@@ -104,6 +104,10 @@ void DesktopHost::actionVoid(int action, const std::string& text) {
             writeEmailDraft(text);
             break;
         case HostRequest::kQuit:
+            if (playOnThroughQuit_) {
+                engine::log(engine::LogLevel::Info, kTag, "quit asked for; the run plays on");
+                break;
+            }
             hostCallback(0, "", HostCallbackAction::kEnd);
             break;
         default:

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -16,6 +17,7 @@
 #include "EngineScriptTarget.h"
 #include "GLSurface.h"
 #include "HeadlessLoop.h"
+#include "Monkey.h"
 #include "Options.h"
 #include "ScriptRunner.h"
 #include "ScriptWorld.h"
@@ -114,8 +116,12 @@ int runDesktop(const Options& options, App& app) {
     const DesktopPaths paths = resolveDesktopPaths(options.dataDir, processEnvironment());
     if (const std::string problem = prepareFiles(options, paths); !problem.empty())
         return cannotStart(problem);
-    if (options.seed)
-        engine::random48().fixSeed(*options.seed);
+    // A monkey run without a seed picks one and reports it, so it can be repeated.
+    std::optional<long> seed = options.seed;
+    if (!seed && options.monkeySeconds)
+        seed = static_cast<long>(std::random_device()() & 0x7fffffff);
+    if (seed)
+        engine::random48().fixSeed(*seed);
 
     const SdlShutdown sdlShutdown;
     std::unique_ptr<GLSurface> surface = GLSurface::create("Snowpaw", options.width, options.height,
@@ -142,15 +148,24 @@ int runDesktop(const Options& options, App& app) {
     std::optional<ScriptRunner> runner;
     if (script)
         runner.emplace(std::move(*script), target);
+    std::optional<Monkey> monkey;
+    if (options.monkeySeconds)
+        monkey.emplace(target, app.scriptWorld(), *options.monkeySeconds,
+                       static_cast<std::uint64_t>(*seed));
     ScriptRunner* scriptRunner = runner ? &*runner : nullptr;
     if (options.headless) {
-        runHeadlessLoop(*surface, scriptRunner, frameLimit(options), launchMs);
+        FrameDriver* driver = monkey ? static_cast<FrameDriver*>(&*monkey) : scriptRunner;
+        runHeadlessLoop(*surface, driver, frameLimit(options), launchMs, options.drawEvery);
     } else {
         WindowLoop(*surface, input).run(scriptRunner, frameLimit(options));
     }
 
     shutDownEngine();
     engine::Trace::close();
+    if (monkey) {
+        std::fputs(monkey->report().c_str(), stdout);
+        return monkey->pagesNotSeen().empty() ? kExitClean : kExitExpectationFailed;
+    }
     return runner && runner->expectationFailed() ? kExitExpectationFailed : kExitClean;
 }
 

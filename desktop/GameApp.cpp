@@ -16,7 +16,8 @@ GameApp::~GameApp() {
 }
 
 bool GameApp::start(const DesktopPaths& paths, const Options& options) {
-    host_ = std::make_unique<DesktopHost>(paths, options.simulateAds);
+    host_ = std::make_unique<DesktopHost>(paths, options.simulateAds,
+                                          options.monkeySeconds.has_value());
     installHostBridge(host_.get());
     delegate_ = std::make_unique<AppDelegate>();
     return delegate_->applicationDidFinishLaunching();

@@ -21,6 +21,10 @@ struct Options {
     // Fixes the game's random generator, so that a scripted run repeats exactly.
     std::optional<long> seed;
     bool simulateAds = false;
+    // Game time the monkey plays by itself (headless only, instead of a script).
+    std::optional<double> monkeySeconds;
+    // A headless run draws one frame in this many.
+    int drawEvery = 1;
     bool helpRequested = false;
 };
 
