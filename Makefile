@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test asan bench format clean contact-sheet
+.PHONY: all deps configure build run test asan soak bench format clean contact-sheet
 
 all: build
 
@@ -31,6 +31,16 @@ MESA_DRIVER := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so))
 asan:
 	@$(MAKE) --no-print-directory test BUILD_TYPE=asan BUILD_DIR=build-asan \
 		TEST_ENV="LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=verify_asan_link_order=0 LD_PRELOAD=$(MESA_DRIVER)"
+
+# The monkey plays SOAK_SECONDS of game time in the sanitizer build (scripts/soak.sh).
+SOAK_SECONDS ?= 3600
+SOAK_SEED ?= 1
+soak:
+	@$(MAKE) --no-print-directory configure BUILD_TYPE=asan BUILD_DIR=build-asan
+	@cmake --build build-asan --parallel $(JOBS) --target snowpaw assets
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=verify_asan_link_order=0 \
+		LD_PRELOAD=$(MESA_DRIVER) scripts/soak.sh build-asan/desktop/snowpaw \
+		$(SOAK_SECONDS) $(SOAK_SEED) build-asan/soak
 
 
 bench: build

@@ -70,6 +70,11 @@ TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
         {{"--size", "800x600x2"}, "bad value '800x600x2' for --size"},
         {{"--size", "x600"}, "bad value 'x600' for --size"},
         {{"--shots", ""}, "bad value '' for --shots"},
+        {{"--monkey", "60"}, "--monkey needs --headless"},
+        {{"--headless", "--monkey", "60", "--script", "s.txt"},
+         "--monkey and --script cannot be combined"},
+        {{"--headless", "--monkey", "-5"}, "bad value '-5' for --monkey"},
+        {{"--draw-every", "0"}, "bad value '0' for --draw-every"},
     };
     for (const Case& c : cases) {
         const desktop::OptionsResult result = parseOptions(c.args);
@@ -90,6 +95,8 @@ TEST(OptionsParsing, FrameLimitFollowsSecondsOrTheHeadlessDefault) {
         {{"--headless", "--script", "s.txt", "--seconds", "1"}, 60},
         {{"--seconds", "7e13"}, 4200000000000000},
         {{"--script", "s.txt"}, std::nullopt},
+        {{"--headless", "--monkey", "90"}, 5400},
+        {{"--headless", "--monkey", "90", "--seconds", "2"}, 120},
     };
     for (const Case& c : cases) {
         const desktop::OptionsResult result = parseOptions(c.args);
@@ -102,7 +109,7 @@ TEST(OptionsParsing, UsageNamesEveryOptionAndScriptCommand) {
     const std::string usage = desktop::usageText();
     for (const char* option :
          {"--headless", "--script", "--shots", "--size", "--seconds", "--trace", "--data-dir",
-          "--assets", "--seed", "--simulate-ads", "path X1 Y1 X2 Y2 ... XN YN SECONDS",
-          "setting KEY VALUE", "3 the run cannot start"})
+          "--assets", "--seed", "--simulate-ads", "--monkey", "--draw-every",
+          "path X1 Y1 X2 Y2 ... XN YN SECONDS", "setting KEY VALUE", "3 the run cannot start"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
