@@ -51,8 +51,8 @@ void Monkey::beforeFrame() {
 }
 
 void Monkey::watch() {
-    if (std::optional<int> page = world_.currentPage();
-        page && *page >= MonkeyRoute::kFirstPage && *page <= MonkeyRoute::kLastPage) {
+    const std::optional<int> page = world_.currentPage();
+    if (page && *page >= MonkeyRoute::kFirstPage && *page <= MonkeyRoute::kLastPage) {
         firstSeen_.emplace(*page, frame_);
         lastSeen_[*page] = frame_;
     }
@@ -63,7 +63,10 @@ void Monkey::watch() {
         return;
     lastKb_ = *kb;
     if (settledKb_) {
-        peakKb_ = std::max(peakKb_, *kb);
+        if (*kb > peakKb_) {
+            peakKb_ = *kb;
+            peakPage_ = page.value_or(0);
+        }
     } else if (pagesNotSeen().empty()) {
         settledKb_ = *kb;
         settledFrame_ = frame_;
@@ -215,9 +218,9 @@ std::string Monkey::report() const {
     if (settledKb_) {
         std::snprintf(line, sizeof line,
                       "monkey: resident memory %.1f MB once every page was seen (at %.0f s), "
-                      "peak since %.1f MB, final %.1f MB\n",
+                      "peak since %.1f MB (on page %d), final %.1f MB\n",
                       megabytes(*settledKb_), static_cast<double>(settledFrame_) / kFramesPerSecond,
-                      megabytes(peakKb_), megabytes(lastKb_));
+                      megabytes(peakKb_), peakPage_, megabytes(lastKb_));
     } else {
         std::snprintf(line, sizeof line, "monkey: resident memory final %.1f MB\n",
                       megabytes(lastKb_));

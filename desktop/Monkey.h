@@ -64,6 +64,8 @@ class Monkey : public FrameDriver {
     std::optional<long> settledKb_;
     long settledFrame_ = 0;
     long peakKb_ = 0;
+    // The page in sight at the peak; 0 for a fade or the splash.
+    int peakPage_ = 0;
     long lastKb_ = 0;
 };
 
