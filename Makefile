@@ -10,7 +10,7 @@ PREFIX ?= /usr/local
 GAME_TARGETS := snowpaw assets desktop-icons
 CONFIGURE = cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) > /dev/null
 
-.PHONY: all deps test-deps configure game build run test asan tsan fuzz bench format clean \
+.PHONY: all deps test-deps configure game build run test asan tsan soak fuzz bench format clean \
 	contact-sheet install uninstall deb
 
 all: build
@@ -73,6 +73,16 @@ tsan:
 	@cmake --build build-tsan --parallel $(JOBS) --target engine_tests game_tests
 	TSAN_OPTIONS="halt_on_error=1" ctest --test-dir build-tsan --output-on-failure --parallel $(JOBS) \
 		-R '^($(TSAN_TESTS))\.'
+
+# The monkey plays SOAK_SECONDS of game time in the sanitizer build (scripts/soak.sh).
+SOAK_SECONDS ?= 3600
+SOAK_SEED ?= 1
+soak:
+	@$(MAKE) --no-print-directory deps configure BUILD_TYPE=asan BUILD_DIR=build-asan
+	@cmake --build build-asan --parallel $(JOBS) --target snowpaw assets
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp ASAN_OPTIONS=verify_asan_link_order=0 \
+		LD_PRELOAD=$(MESA_DRIVER) scripts/soak.sh build-asan/desktop/snowpaw \
+		$(SOAK_SECONDS) $(SOAK_SEED) build-asan/soak
 
 # Every fuzz target (fuzz/README.md), built with clang and the sanitizers in
 # build-fuzz, each run for SECONDS; FUZZ_JOBS at a time (default: half the

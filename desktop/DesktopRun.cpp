@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -23,6 +24,7 @@
 #include "HeadlessLoop.h"
 #include "HostOverlay.h"
 #include "MixedAudio.h"
+#include "Monkey.h"
 #include "Options.h"
 #include "PadInput.h"
 #include "PadPointer.h"
@@ -176,8 +178,12 @@ int runDesktop(const Options& options, App& app) {
     const DesktopPaths paths = resolveDesktopPaths(options.dataDir, processEnvironment());
     if (const std::string problem = prepareFiles(options, paths); !problem.empty())
         return cannotStart(problem);
-    if (options.seed)
-        engine::random48().fixSeed(*options.seed);
+    // A monkey run without a seed picks one and reports it, so it can be repeated.
+    std::optional<long> seed = options.seed;
+    if (!seed && options.monkeySeconds)
+        seed = static_cast<long>(std::random_device()() & 0x7fffffff);
+    if (seed)
+        engine::random48().fixSeed(*seed);
 
     // A kiosk still ends on a signal from the system, as any program does.
     if (options.kiosk)
@@ -220,7 +226,14 @@ int runDesktop(const Options& options, App& app) {
     HostServices services;
     services.gate = options.headless ? static_cast<ParentsGate*>(&answeringGate) : &dialogGate;
     services.launcher = &launcher;
-    services.quit = [&quitGuard] { quitGuard.gameAsksToQuit(); };
+    if (options.monkeySeconds) {
+        // A monkey presses every key, and the menu key asks to quit.
+        services.quit = [] {
+            engine::log(engine::LogLevel::Info, kTag, "quit asked for; the run plays on");
+        };
+    } else {
+        services.quit = [&quitGuard] { quitGuard.gameAsksToQuit(); };
+    }
     app.setHostServices(services);
     if (!app.start(paths, options)) {
         shutDownEngine();
@@ -237,11 +250,16 @@ int runDesktop(const Options& options, App& app) {
     std::optional<ScriptRunner> runner;
     if (script)
         runner.emplace(std::move(*script), target);
+    std::optional<Monkey> monkey;
+    if (options.monkeySeconds)
+        monkey.emplace(target, app.scriptWorld(), *options.monkeySeconds,
+                       static_cast<std::uint64_t>(*seed));
     ScriptRunner* scriptRunner = runner ? &*runner : nullptr;
     StatsOverlay statsOverlay;
     stats.setOverlay(&statsOverlay);
     if (options.headless) {
-        runHeadlessLoop(*surface, scriptRunner, frameLimit(options), launchMs);
+        FrameDriver* driver = monkey ? static_cast<FrameDriver*>(&*monkey) : scriptRunner;
+        runHeadlessLoop(*surface, driver, frameLimit(options), launchMs, options.drawEvery);
     } else {
         PadInput pad(pointer, input);
         WindowLoop loop(*surface, input);
@@ -255,6 +273,10 @@ int runDesktop(const Options& options, App& app) {
     shutDownEngine();
     app.setHostServices({});
     engine::Trace::close();
+    if (monkey) {
+        std::fputs(monkey->report().c_str(), stdout);
+        return monkey->pagesNotSeen().empty() ? kExitClean : kExitExpectationFailed;
+    }
     return runner && runner->expectationFailed() ? kExitExpectationFailed : kExitClean;
 }
 

@@ -7,6 +7,7 @@ struct Options;
 
 // Exit statuses of a run.
 constexpr int kExitClean = 0;
+// An expect-page failed, or the monkey never reached a page.
 constexpr int kExitExpectationFailed = 1;
 constexpr int kExitBadInput = 2;
 // No GL, a frame too large, an unusable data or shots folder, a game that does not start.

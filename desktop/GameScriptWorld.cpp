@@ -46,6 +46,14 @@ engine::Point centreOf(engine::Node* node) {
     return engine::Point(bounds.getMidX(), bounds.getMidY());
 }
 
+// The running scene; during a fade, the scene fading in.
+engine::Scene* sceneInSight() {
+    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
+    if (auto* fade = dynamic_cast<engine::TransitionFade*>(scene))
+        return fade->getInScene();
+    return scene;
+}
+
 }  // namespace
 
 std::optional<engine::Point> findLayoutNodeCentre(engine::Node* root, const std::string& key) {
@@ -83,10 +91,24 @@ std::optional<engine::Point> GameScriptWorld::findNodeCentre(const std::string& 
 }
 
 std::optional<int> GameScriptWorld::currentPage() {
-    engine::Scene* scene = engine::Director::getInstance().getRunningScene();
-    if (auto* fade = dynamic_cast<engine::TransitionFade*>(scene))
-        scene = fade->getInScene();
-    return pageNumberOf(scene);
+    return pageNumberOf(sceneInSight());
+}
+
+std::vector<engine::Point> GameScriptWorld::touchableNodeCentres() {
+    std::vector<engine::Point> centres;
+    engine::Scene* scene = sceneInSight();
+    if (!scene)
+        return centres;
+    std::vector<engine::Node*> tree;
+    collectPreOrder(scene, tree);
+    for (engine::Node* node : tree) {
+        ZyBase* base = ZyBase::convertToZyBase(node);
+        if (!base || !base->isEnabled() || !isShown(node))
+            continue;
+        if (base->clickAble || base->moveAble || base->touchAble)
+            centres.push_back(centreOf(node));
+    }
+    return centres;
 }
 
 std::optional<int> GameScriptWorld::pageNumberOf(engine::Scene* scene) {

@@ -28,6 +28,9 @@ class GameScriptWorld : public ScriptWorld {
     // The page of the game layer the scene holds; none for fades and for
     // scenes that are no game page (the splash).
     std::optional<int> pageNumberOf(engine::Scene* scene) override;
+    // Interactive nodes that are enabled and listen for taps or drags; during
+    // a fade, those of the scene fading in.
+    std::vector<engine::Point> touchableNodeCentres() override;
 };
 
 }  // namespace desktop

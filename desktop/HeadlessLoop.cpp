@@ -1,28 +1,32 @@
 #include "HeadlessLoop.h"
 
+#include "FrameDriver.h"
 #include "FrameStep.h"
 #include "GLSurface.h"
-#include "ScriptRunner.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 
 namespace desktop {
 
-void runHeadlessLoop(GLSurface& surface, ScriptRunner* runner, std::optional<long> frameLimit,
-                     std::int64_t launchMs) {
+void runHeadlessLoop(GLSurface& surface, FrameDriver* driver, std::optional<long> frameLimit,
+                     std::int64_t launchMs, int drawEvery) {
     engine::Director& director = engine::Director::getInstance();
     for (long frame = 0; !director.isEnded(); ++frame) {
         engine::Clock::setManualTime(launchMs + frameStartMs(frame));
-        if (runner) {
-            runner->beforeFrame();
-            if (runner->finished())
-                return;
+        if (driver) {
+            driver->beforeFrame();
+            if (driver->finished())
+                break;
         }
         if (frameLimit && frame >= *frameLimit)
-            return;
+            break;
+        const bool drawn = drawEvery <= 1 || frame % drawEvery == 0;
+        director.setDrawsFrames(drawn);
         director.mainLoop(kFrameStep);
-        surface.swap();
+        if (drawn)
+            surface.swap();
     }
+    director.setDrawsFrames(true);
 }
 
 }  // namespace desktop

@@ -95,6 +95,15 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
              o.gatePasses = v == "pass";
              return v == "pass" || v == "fail";
          }},
+        {"--monkey",
+         [&o](const std::string& v) {
+             double seconds = 0;
+             if (!parseSeconds(v, seconds))
+                 return false;
+             o.monkeySeconds = seconds;
+             return true;
+         }},
+        {"--draw-every", [&o](const std::string& v) { return parseWholeNumber(v, o.drawEvery); }},
         {"--seed",
          [&o](const std::string& v) {
              long seed = 0;
@@ -129,6 +138,10 @@ OptionsResult parseOptions(const std::vector<std::string>& arguments) {
             return result;
         }
     }
+    if (o.monkeySeconds && !o.headless)
+        result.error = "--monkey needs --headless";
+    else if (o.monkeySeconds && !o.scriptFile.empty())
+        result.error = "--monkey and --script cannot be combined";
     return result;
 }
 
@@ -136,7 +149,8 @@ std::string usageText() {
     return "usage: snowpaw [--headless] [--script FILE] [--shots DIR] [--size WxH]\n"
            "               [--seconds N] [--trace FILE] [--data-dir DIR] [--assets DIR]\n"
            "               [--seed N] [--simulate-ads] [--language NAME] [--stats FILE]\n"
-           "               [--gate pass|fail] [--kiosk] [--mute]\n"
+           "               [--gate pass|fail] [--kiosk] [--mute] [--monkey SECONDS]\n"
+           "               [--draw-every N]\n"
            "\n"
            "  --headless       render off-screen on a fixed 1/60 s frame step\n"
            "  --script FILE    play the commands in FILE, one per line, '#' comments:\n"
@@ -167,14 +181,22 @@ std::string usageText() {
            "                   a window always asks\n"
            "  --kiosk          full screen; quitting needs the parents' keys\n"
            "  --mute           start with music and effects off (the saved switches stay)\n"
+           "  --monkey SECONDS play by itself for SECONDS of game time (with --headless):\n"
+           "                     random taps, drags, paths, holds and keys, and now and\n"
+           "                     then a walk into a page not seen yet; prints the pages\n"
+           "                     visited at the end (repeat a run with its --seed)\n"
+           "  --draw-every N   headless: draw one frame in N, run the others undrawn\n"
            "\n"
-           "exit status: 0 clean, 1 an expect-page failed, 2 bad command line or script,\n"
+           "exit status: 0 clean, 1 an expect-page failed or the monkey missed a page,\n"
+           "2 bad command line or script, "
            "3 the run cannot start\n";
 }
 
 std::optional<long> frameLimit(const Options& options) {
     if (options.seconds)
         return framesIn(*options.seconds);
+    if (options.monkeySeconds)
+        return framesIn(*options.monkeySeconds);
     if (options.headless && options.scriptFile.empty())
         return framesIn(kDefaultHeadlessSeconds);
     return std::nullopt;

@@ -33,6 +33,10 @@ struct Options {
     bool kiosk = false;
     // Music and effects start muted; the stored switches are left as they are.
     bool mute = false;
+    // Game time the monkey plays by itself (headless only, instead of a script).
+    std::optional<double> monkeySeconds;
+    // A headless run draws one frame in this many.
+    int drawEvery = 1;
     bool helpRequested = false;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameDriver.h"
 #include "Script.h"
 
 namespace desktop {
@@ -38,15 +39,15 @@ class ScriptTarget {
 // frame after its begin; a drag or path moves every frame at an even pace
 // along its points, also stopping on every corner it passes, and ends on its
 // last frame. A pad move goes an even share of its distance on each of its frames.
-class ScriptRunner {
+class ScriptRunner : public FrameDriver {
   public:
     static constexpr int kTouchId = 0;
 
     ScriptRunner(Script script, ScriptTarget& target);
 
-    void beforeFrame();
+    void beforeFrame() override;
     // Every command done, or `quit` reached.
-    bool finished() const;
+    bool finished() const override;
     bool expectationFailed() const { return expectationFailed_; }
 
     // Whole frames a number of seconds takes (at least `minimum`).

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Geometry.h"
 
@@ -25,6 +26,9 @@ class ScriptWorld {
     // The page number a scene reports when it enters; nullopt for scenes
     // without one (transitions), which leave no trace line.
     virtual std::optional<int> pageNumberOf(engine::Scene* scene) = 0;
+    // Design-space centres of the shown nodes of the running scene that take
+    // touches; none when the world cannot tell.
+    virtual std::vector<engine::Point> touchableNodeCentres() { return {}; }
 };
 
 // Knows nothing about layouts or pages: every scene counts as page 0.

@@ -1,6 +1,7 @@
 #include "engine/Director.h"
 
 #include <chrono>
+#include <utility>
 
 #include "engine/ActionManager.h"
 #include "engine/AutoreleasePool.h"
@@ -52,6 +53,16 @@ void Director::runWithScene(Scene* scene) {
 void Director::replaceScene(Scene* scene) {
     if (!scene || scene == nextScene_)
         return;
+    auto* running = dynamic_cast<TransitionFade*>(runningScene_);
+    const bool fading = running && !running->isFinished();
+    auto* arriving = dynamic_cast<TransitionFade*>(scene);
+    if (fading && arriving && arriving->getOutScene() == running->getInScene()) {
+        assignRetained(pendingScene_, scene);
+        return;
+    }
+    // The running fade handing over keeps what waits for it; any other change overtakes it.
+    if (!(running && scene == running->getInScene()))
+        safeRelease(pendingScene_);
     assignRetained(nextScene_, scene);
 }
 
@@ -82,6 +93,11 @@ void Director::setNextScene() {
     }
     if (sceneEnteredListener_)
         sceneEnteredListener_(runningScene_);
+    if (pendingScene_ && !dynamic_cast<TransitionFade*>(runningScene_)) {
+        if (!nextScene_)
+            std::swap(nextScene_, pendingScene_);
+        safeRelease(pendingScene_);
+    }
 }
 
 void Director::mainLoop(float dt) {
@@ -102,7 +118,7 @@ void Director::mainLoop(float dt) {
     if (!paused_)
         scheduler_->update(dt);
     lastPhases_.update = secondsSince(updateStart);
-    if (renderer_)
+    if (renderer_ && drawsFrames_)
         drawScene();
     AutoreleasePool::getInstance().clear();
     ++totalFrames_;
@@ -173,6 +189,7 @@ void Director::purgeDirector() {
     safeRelease(runningScene_);
     safeRelease(nextScene_);
     safeRelease(overlay_);
+    safeRelease(pendingScene_);
     scheduler_->unscheduleAll();
     scheduler_->scheduleUpdate([this](float delta) { actionManager_->update(delta); },
                                actionManager_, Scheduler::kPrioritySystem, false);
@@ -191,6 +208,7 @@ void Director::reset() {
     nextDeltaTimeZero_ = false;
     ended_ = false;
     totalFrames_ = 0;
+    drawsFrames_ = true;
 }
 
 }  // namespace engine

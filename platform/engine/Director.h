@@ -41,7 +41,8 @@ class Director {
     KeypadDispatcher* getKeypadDispatcher() const { return keypadDispatcher_.get(); }
     View* getView() const { return view_.get(); }
 
-    // --- scenes: both take effect at the start of the next frame ---
+    // --- scenes: both take effect at the start of the next frame; a fade asked for
+    // while another runs waits for that one's scene to take the stage ---
     void runWithScene(Scene* scene);
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const { return runningScene_; }
@@ -66,6 +67,9 @@ class Director {
     // host shows of its own. Retained; null removes it. Let go when the run ends.
     void setOverlay(Node* overlay);
     Node* getOverlay() const { return overlay_; }
+    // Off: frames run without being drawn, the renderer staying attached for
+    // render textures (a headless run that needs no pictures of every frame).
+    void setDrawsFrames(bool draws) { drawsFrames_ = draws; }
     void setClearColor(const Color4F& color) { clearColor_ = color; }
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
     double getAnimationInterval() const { return animationInterval_; }
@@ -118,10 +122,13 @@ class Director {
     Renderer* renderer_ = nullptr;
     Node* overlay_ = nullptr;
     FramePhases lastPhases_;
+    bool drawsFrames_ = true;
     Color4F clearColor_{0, 0, 0, 1};
 
     Scene* runningScene_ = nullptr;
     Scene* nextScene_ = nullptr;
+    // A fade that starts from the scene a running fade brings in.
+    Scene* pendingScene_ = nullptr;
     double animationInterval_ = 1.0 / 60;
     bool paused_ = false;
     bool animating_ = true;

@@ -91,7 +91,17 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
     return !resolve(path, Kind::Directory).empty();
 }
 
+void FileUtils::setReadListener(std::function<void(const std::string& name)> listener) {
+    const std::lock_guard<std::mutex> lock(listenerMutex_);
+    readListener_ = std::move(listener);
+}
+
 std::vector<unsigned char> FileUtils::getFileData(const std::string& name) const {
+    {
+        const std::lock_guard<std::mutex> lock(listenerMutex_);
+        if (readListener_)
+            readListener_(name);
+    }
     const std::string path = resolve(name, Kind::File);
     if (path.empty()) {
         logError(kLogTag, "FileUtils: cannot find file '%s'", name.c_str());

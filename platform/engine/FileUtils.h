@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,6 +32,10 @@ class FileUtils {
     // The file's bytes plus one terminating zero, so text parsers can use it as
     // a C string; the file's own size is size() - 1. Empty when it cannot be read.
     std::vector<unsigned char> getFileData(const std::string& name) const;
+    // Told every name getFileData is asked for, found or not, on the thread that
+    // reads (the texture decoder's too); null stops it. For tools that need to
+    // know which files a scene loads.
+    void setReadListener(std::function<void(const std::string& name)> listener);
     std::string getStringFromFile(const std::string& name) const;
 
     // Always ends with '/'; the folder is created (with parents) when asked for.
@@ -51,6 +57,8 @@ class FileUtils {
     std::string assetRoot_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    mutable std::mutex listenerMutex_;
+    std::function<void(const std::string&)> readListener_;
 };
 
 }  // namespace engine

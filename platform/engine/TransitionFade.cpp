@@ -19,7 +19,11 @@ bool TransitionFade::init(float duration, Scene* scene, const Color3B& color) {
     duration_ = std::max(duration, 0.0f);
     fadeColor_ = color;
     assignRetained(inScene_, scene);
-    assignRetained(outScene_, Director::getInstance().getRunningScene());
+    Scene* running = Director::getInstance().getRunningScene();
+    // Asked for during another fade: it starts from the scene that fade brings in.
+    if (auto* fade = dynamic_cast<TransitionFade*>(running); fade && !fade->isFinished())
+        running = fade->getInScene();
+    assignRetained(outScene_, running);
     if (!outScene_) {
         // Nothing to fade from: fade in from an empty scene.
         outScene_ = Scene::create();

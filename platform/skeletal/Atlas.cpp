@@ -112,8 +112,20 @@ Atlas* Atlas::createFromFile(const std::string& atlasFile) {
                          atlasFile.c_str());
         return nullptr;
     }
-    return createFromText(files.getStringFromFile(path),
-                          std::filesystem::path(path).parent_path().string());
+    Atlas* atlas = createFromText(files.getStringFromFile(path),
+                                  std::filesystem::path(path).parent_path().string());
+    // The parser cannot name the file it was handed; the skeleton then shows nothing.
+    if (!atlas) {
+        engine::logError(engine::kLogTag, "%s: atlas file %s is damaged", "Atlas::createFromFile",
+                         atlasFile.c_str());
+        return nullptr;
+    }
+    atlas->file_ = atlasFile;
+    if (atlas->getRegions().empty()) {
+        engine::logError(engine::kLogTag, "%s: atlas file %s holds no pictures",
+                         "Atlas::createFromFile", atlasFile.c_str());
+    }
+    return atlas;
 }
 
 Atlas* Atlas::createFromText(const std::string& text, const std::string& folder) {

@@ -77,6 +77,8 @@ class Atlas : public engine::Ref {
 
     const std::vector<AtlasPage>& getPages() const { return pages_; }
     const std::vector<AtlasRegion>& getRegions() const { return regions_; }
+    // The file it was read from; "" for an atlas made from text.
+    const std::string& getFile() const { return file_; }
     // The exact name first; a name ending in a number also matches a region
     // with that base name and that index. Null when nothing matches.
     const AtlasRegion* findRegion(const std::string& name) const;
@@ -86,6 +88,7 @@ class Atlas : public engine::Ref {
 
     std::vector<AtlasPage> pages_;
     std::vector<AtlasRegion> regions_;
+    std::string file_;
 };
 
 }  // namespace skeletal

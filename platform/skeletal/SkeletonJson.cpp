@@ -55,6 +55,8 @@ class Reader {
     }
 
     const std::set<std::string>& skipped() const { return skipped_; }
+    // Pictures the attachments name that the atlas lacks.
+    const std::set<std::string>& missing() const { return missing_; }
 
   private:
     void readInfo(const Json& skeleton) {
@@ -252,8 +254,7 @@ class Reader {
             if (packed)
                 region->setRegion(packed);
             else
-                engine::logError(engine::kLogTag, "%s: the atlas has no region '%s'",
-                                 "SkeletonJson::read", path.c_str());
+                missing_.insert(path);
         }
         return region;
     }
@@ -307,6 +308,7 @@ class Reader {
     Atlas* atlas_;
     SkeletonContents& contents_;
     std::set<std::string> skipped_;
+    std::set<std::string> missing_;
 };
 
 std::string joined(const std::set<std::string>& items) {
@@ -339,6 +341,12 @@ SkeletonData* SkeletonJson::readText(const std::string& text, Atlas* atlas,
         if (!reader.skipped().empty())
             engine::logDebug(engine::kLogTag, "%s: %s: not used: %s", "SkeletonJson::read",
                              sourceName.c_str(), joined(reader.skipped()).c_str());
+        // One line for a whole damaged atlas, naming it, rather than one a picture.
+        if (!reader.missing().empty())
+            engine::logError(engine::kLogTag, "%s: %s: the atlas %s has no region for %s",
+                             "SkeletonJson::read", sourceName.c_str(),
+                             atlas->getFile().empty() ? "read from text" : atlas->getFile().c_str(),
+                             joined(reader.missing()).c_str());
     } catch (const std::exception& error) {
         // Parse errors, type errors and FormatError all mean the same: unusable input.
         engine::logError(engine::kLogTag, "%s: %s: %s", "SkeletonJson::read", sourceName.c_str(),

@@ -86,6 +86,11 @@ TEST(OptionsParsing, RejectsWhatItDoesNotUnderstand) {
         {{"--shots", ""}, "bad value '' for --shots"},
         {{"--gate", "maybe"}, "bad value 'maybe' for --gate"},
         {{"--gate"}, "--gate needs a value"},
+        {{"--monkey", "60"}, "--monkey needs --headless"},
+        {{"--headless", "--monkey", "60", "--script", "s.txt"},
+         "--monkey and --script cannot be combined"},
+        {{"--headless", "--monkey", "-5"}, "bad value '-5' for --monkey"},
+        {{"--draw-every", "0"}, "bad value '0' for --draw-every"},
     };
     for (const Case& c : cases) {
         const desktop::OptionsResult result = parseOptions(c.args);
@@ -106,6 +111,8 @@ TEST(OptionsParsing, FrameLimitFollowsSecondsOrTheHeadlessDefault) {
         {{"--headless", "--script", "s.txt", "--seconds", "1"}, 60},
         {{"--seconds", "7e13"}, 4200000000000000},
         {{"--script", "s.txt"}, std::nullopt},
+        {{"--headless", "--monkey", "90"}, 5400},
+        {{"--headless", "--monkey", "90", "--seconds", "2"}, 120},
     };
     for (const Case& c : cases) {
         const desktop::OptionsResult result = parseOptions(c.args);
@@ -118,7 +125,7 @@ TEST(OptionsParsing, UsageNamesEveryOptionAndScriptCommand) {
     const std::string usage = desktop::usageText();
     for (const char* option :
          {"--headless", "--script", "--shots", "--size", "--seconds", "--trace", "--data-dir",
-          "--assets", "--seed", "--simulate-ads", "path X1 Y1 X2 Y2 ... XN YN SECONDS",
-          "setting KEY VALUE", "3 the run cannot start"})
+          "--assets", "--seed", "--simulate-ads", "--monkey", "--draw-every",
+          "path X1 Y1 X2 Y2 ... XN YN SECONDS", "setting KEY VALUE", "3 the run cannot start"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

@@ -128,6 +128,27 @@ TEST_F(DirectorSceneTest, AFadeOvertakenAsItEndsTakesItsSceneOffTheStage) {
     EXPECT_EQ(count("second:enterFinished"), 1);
 }
 
+// A back key pressed while a page fades in asks for the next fade at once.
+TEST_F(DirectorSceneTest, AFadeAskedForDuringAnotherStartsFromItsSceneOnceItHasTheStage) {
+    director().runWithScene(JournalScene::create(&journal, "old"));
+    director().mainLoop(kFrame);
+    Scene* first = JournalScene::create(&journal, "first");
+    director().replaceScene(TransitionFade::create(1.0f, first, Color3B::white()));
+    runFor(0.2f);
+    Scene* second = JournalScene::create(&journal, "second");
+    auto* fade = TransitionFade::create(1.0f, second, Color3B::white());
+    EXPECT_EQ(fade->getOutScene(), first);
+    director().replaceScene(fade);
+    journal.clear();
+    runFor(3.0f);
+
+    EXPECT_EQ(director().getRunningScene(), second);
+    EXPECT_EQ(journal, (std::vector<std::string>{"old:exit", "first:enterFinished", "old:destroyed",
+                                                 "first:exitStarted", "second:enter", "first:exit",
+                                                 "second:enterFinished", "first:destroyed"}));
+    EXPECT_TRUE(director().getTouchDispatcher()->isDispatchEvents());
+}
+
 TEST_F(DirectorSceneTest, PauseStopsTimersAndActionsButNotFrames) {
     Scene* scene = Scene::create();
     director().runWithScene(scene);
