@@ -17,5 +17,7 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # open by path, and the EGL library and GL driver loaded at run time, are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-comfortaa, libegl1, libgl1-mesa-dri")
+# Links and mail drafts that pass the parents' gate open through xdg-open and xdg-email.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

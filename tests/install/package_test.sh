@@ -60,4 +60,6 @@ for package in libcairo2 libmp3lame0 libespeak-ng1 libgtest; do
         fail "the package depends on $package"
     fi
 done
-echo "$(basename "$deb"): $depends"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -qw xdg-utils <<< "$recommends" || fail "xdg-utils is not recommended: $recommends"
+echo "$(basename "$deb"): $depends; recommends $recommends"
