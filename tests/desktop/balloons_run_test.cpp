@@ -20,7 +20,9 @@ TEST_F(BalloonsRunTest, FromLaunchABalloonHeldUntilFreeFloatsUpAndPopsAtATap) {
                                           "wait 4\n"
                                           "tap 332 690\n"
                                           "wait 1\n";
-    ASSERT_EQ(run("--headless --seed 3 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 3 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     EXPECT_NE(trace.find(R"("ev":"scene","page":1008)"), std::string::npos);

@@ -36,7 +36,9 @@ TEST_F(CandyJarsRunTest, FromLaunchTheThirdVisitToSantasHouseOpensTheJarsAndTheC
                                           "wait 9.5\n"
                                           "tap-key candy\n"
                                           "wait 3\n";
-    ASSERT_EQ(run("--headless --seed 1 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 1 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* key :

@@ -32,7 +32,9 @@ TEST_F(DressUpRunTest, FromLaunchTheCatPutsOnAHatAndBootsAndGoesBackToTheStreet)
                                           "key back\n"
                                           "wait 5.5\n"
                                           "expect-page 1003\n";
-    ASSERT_EQ(run("--headless --script run.txt --trace trace.txt --data-dir data"), 0) << err_;
+    ASSERT_EQ(run("--headless --draw-every 4 --script run.txt --trace trace.txt --data-dir data"),
+              0)
+        << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* line :
          {R"("key":"cat:clothes_clothes1","value":"game/choosePage/clothes/clothes1/001.png")",

@@ -20,7 +20,9 @@ TEST_F(FeedingRunTest, FromLaunchTheRabbitFeedsTheCatAndGivesItselfADrink) {
                                           "drag-key g1_cup1 450 450 1\n"
                                           "wait 4\n"
                                           "shot feeding\n";
-    ASSERT_EQ(run("--headless --seed 5 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 5 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* key : {R"("key":"P001:0002")", R"("key":"P001:0007girl")",

@@ -34,7 +34,9 @@ TEST_F(GiftBoxesRunTest, FromLaunchABoxOpensAtThePetAndACircleRocksTheHorse) {
                                           "tap 681 260\n"
                                           "wait 5\n"
                                        << circlePath(415, 235) << "wait 1\n";
-    ASSERT_EQ(run("--headless --seed 6 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 6 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* key :

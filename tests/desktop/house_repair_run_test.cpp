@@ -34,7 +34,9 @@ TEST_F(HouseRepairRunTest, SantasHouseOnTheSecondVisitOpensTheYardAndTheRakeBins
                                           // and on into the bin.
                                           "drag 1270 120 330 175 1.5\n"
                                           "wait 1\n";
-    ASSERT_EQ(run("--headless --seed 1 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 1 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* key : {R"("page":1007)", R"("key":"Common:santa_01")", R"("key":"P002:0004")",

@@ -42,7 +42,9 @@ TEST_F(PackingRunTest, FromLaunchHouseSevenPacksAToyAndSendsItDownItsHose) {
               "wait 1\ntap-key close\nwait 4.5\n";
     script << packOneToy() << "expect-page 1015\n";
     std::ofstream(folder_ / "run.txt") << script.str();
-    ASSERT_EQ(run("--headless --seed 3 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 3 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* key :

@@ -22,9 +22,10 @@ TEST_F(PaintingRunTest, FromLaunchTheRabbitFillsThePageAndDrawsAStroke) {
                                           "path 560 300 640 380 720 300 800 380 1\n"
                                           "wait 1\n"
                                           "shot painting\n";
-    ASSERT_EQ(run("--headless --seed 5 --script run.txt --shots shots --trace trace.txt "
-                  "--data-dir data"),
-              0)
+    ASSERT_EQ(
+        run("--headless --draw-every 4 --seed 5 --script run.txt --shots shots --trace trace.txt "
+            "--data-dir data"),
+        0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* key : {R"("key":"P007:0001")", R"("key":"P007:0002")"})

@@ -32,7 +32,9 @@ TEST_F(PetSelectionRunTest, FromLaunchAChildPicksTheDogAndWalksToTheStreet) {
                                           "tap-key Pet_5\n"
                                           "wait 2\n"
                                           "expect-page 1003\n";
-    ASSERT_EQ(run("--headless --script run.txt --trace trace.txt --data-dir data"), 0) << err_;
+    ASSERT_EQ(run("--headless --draw-every 4 --script run.txt --trace trace.txt --data-dir data"),
+              0)
+        << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     EXPECT_NE(
         inOrder(trace, {R"("ev":"scene","page":1004)", R"("ev":"setting","key":"PetTag","value":5)",

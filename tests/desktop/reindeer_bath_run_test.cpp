@@ -23,7 +23,9 @@ TEST_F(ReindeerBathRunTest, FromLaunchSantasHouseOpensTheBathAndTheGlovesBinALea
                                           // The gloves over the first leaf, then into the bin.
                                           "path 1112 584 721 594 135 564 135 364 2\n"
                                           "wait 1\n";
-    ASSERT_EQ(run("--headless --seed 1 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 1 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     for (const char* key : {R"("key":"Common:santa_02")", R"("key":"P009:0001")",

@@ -20,7 +20,9 @@ TEST_F(RoomDecoratingRunTest, FromLaunchAToyGoesIntoTheBoxAndATreeComesFromTheBa
                                           "wait 1\n"
                                           "drag-key barProp01 1000 250 1.0\n"
                                           "wait 1\n";
-    ASSERT_EQ(run("--headless --seed 3 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 3 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     const std::size_t entered = trace.find(R"("ev":"scene","page":1011)");

@@ -47,7 +47,9 @@ TEST_F(StreetRunTest, FromLaunchTheCatVisitsItsOwnHouseAndAFriendsAndComesBackEa
                                           "key back\n"
                                           "wait 5.5\n"
                                           "expect-page 1003\n";
-    ASSERT_EQ(run("--headless --seed 3 --script run.txt --trace trace.txt --data-dir data"), 0)
+    ASSERT_EQ(run("--headless --draw-every 4 --seed 3 --script run.txt --trace trace.txt "
+                  "--data-dir data"),
+              0)
         << err_;
     const std::vector<std::string> seen = pagesAndVisitVoices(readFile(folder_ / "trace.txt"));
     const std::vector<std::string> expected = {"1002",

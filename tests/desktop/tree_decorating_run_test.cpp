@@ -20,9 +20,10 @@ TEST_F(TreeDecoratingRunTest, FromLaunchABaubleHangsOnTheTreeAndOneBesideItFalls
                                           "drag 470 92 1060 620 1\n"
                                           "wait 1\n"
                                           "shot tree\n";
-    ASSERT_EQ(run("--headless --seed 4 --script run.txt --shots shots --trace trace.txt "
-                  "--data-dir data"),
-              0)
+    ASSERT_EQ(
+        run("--headless --draw-every 4 --seed 4 --script run.txt --shots shots --trace trace.txt "
+            "--data-dir data"),
+        0)
         << err_;
     const std::string trace = readFile(folder_ / "trace.txt");
     EXPECT_NE(trace.find(R"("ev":"scene","page":1009)"), std::string::npos);

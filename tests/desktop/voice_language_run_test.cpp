@@ -50,7 +50,7 @@ TEST_F(VoiceLanguageRunTest, TheOptionBeatsTheStoredChoiceWhichBeatsTheLocale) {
     // A stored choice (Dutch) is kept over the locale, and a run's option leaves it stored.
     testsupport::ScopedLocale german(std::nullopt, std::nullopt, std::string("de_DE.UTF-8"));
     std::ofstream(folder_ / "store.txt") << "setting LanguageType 6\nwait 0.1\n";
-    ASSERT_EQ(run("--headless --script store.txt --data-dir data"), 0) << err_;
+    ASSERT_EQ(run("--headless --draw-every 4 --script store.txt --data-dir data"), 0) << err_;
     ASSERT_EQ(run(std::string(kRun) + " --language it"), 0) << err_;
     EXPECT_EQ(christmasVoicePlayed(), "sound/it/V_girl_mary_christmas.mp3");
     ASSERT_EQ(run(kRun), 0) << err_;
