@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,6 +32,10 @@ class Texture2D : public Ref {
         return {static_cast<float>(pixelsWide_), static_cast<float>(pixelsHigh_)};
     }
     bool hasPremultipliedAlpha() const { return true; }
+    // RGBA8: four bytes a pixel.
+    std::size_t getByteSize() const {
+        return static_cast<std::size_t>(pixelsWide_) * static_cast<std::size_t>(pixelsHigh_) * 4;
+    }
 
     // Smooth (linear) or crisp (nearest) sampling.
     void setAntiAliasTexParameters();

@@ -245,4 +245,11 @@ std::string TextureCache::keyForTexture(Texture2D* texture) const {
     return {};
 }
 
+std::size_t TextureCache::getTotalBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& entry : textures_)
+        bytes += entry.second->getByteSize();
+    return bytes;
+}
+
 }  // namespace engine

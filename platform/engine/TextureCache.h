@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,6 +47,10 @@ class TextureCache {
     void removeAllTextures();
     // "" when the texture is not in the cache.
     std::string keyForTexture(Texture2D* texture) const;
+
+    std::size_t getTextureCount() const { return textures_.size(); }
+    // The pixel bytes of every cached texture.
+    std::size_t getTotalBytes() const;
 
   private:
     struct AsyncLoads;

@@ -8,11 +8,13 @@
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/LayerColor.h"
+#include "engine/RenderStats.h"
 #include "engine/RenderTexture.h"
 #include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionFade.h"
 
 namespace {
@@ -241,6 +243,32 @@ TEST_F(RenderTest, QuadsBatchUntilTheTextureOrBlendChanges) {
     renderFrame();
     EXPECT_EQ(gl().renderer().getLastFrameStats().drawCalls, 12u);
     b->release();
+}
+
+TEST_F(RenderTest, RenderStatsGiveTheLastFrameAndTheCachedTexturesAfterUpload) {
+    TextureCache& cache = TextureCache::getInstance();
+    cache.removeAllTextures();
+    Image* picture = Image::create();
+    ASSERT_TRUE(picture->initWithSize(16, 8));
+    Texture2D* cached = cache.addImage(picture, "stats-picture");
+    ASSERT_NE(cached, nullptr);
+    for (int i = 0; i < 3; ++i)
+        scene_->addChild(Sprite::createWithTexture(cached));
+    scene_->addChild(Sprite::createWithTexture(makeTexture(4)));
+
+    renderFrame();
+    RenderStats stats = collectRenderStats(&gl().renderer());
+    EXPECT_TRUE(cached->isUploaded());
+    EXPECT_EQ(stats.drawCalls, 2u);
+    EXPECT_EQ(stats.quads, 4u);
+    EXPECT_EQ(stats.textureCount, 1u);
+    EXPECT_EQ(stats.textureBytes, 16u * 8 * 4);
+
+    RenderStats withoutRenderer = collectRenderStats(nullptr);
+    EXPECT_EQ(withoutRenderer.drawCalls, 0u);
+    EXPECT_EQ(withoutRenderer.textureCount, 1u);
+    scene_->removeAllChildren();
+    cache.removeAllTextures();
 }
 
 }  // namespace

@@ -225,6 +225,26 @@ TEST_F(TextureCacheTest, RemoveByTextureByKeyAndAll) {
     EXPECT_EQ(cache().textureForKey("c.png"), nullptr);
 }
 
+TEST_F(TextureCacheTest, CountAndBytesFollowWhatTheCacheHolds) {
+    EXPECT_EQ(cache().getTextureCount(), 0u);
+    EXPECT_EQ(cache().getTotalBytes(), 0u);
+    writePicture("wide.png", 7);
+    Image* square = Image::create();
+    ASSERT_TRUE(square->initWithSize(4, 5));
+    ASSERT_NE(cache().addImage("wide.png"), nullptr);
+    ASSERT_NE(cache().addImage(square, "square"), nullptr);
+    ASSERT_NE(cache().addImage("wide.png"), nullptr);  // cached: not counted twice
+    EXPECT_EQ(cache().getTextureCount(), 2u);
+    EXPECT_EQ(cache().getTotalBytes(), (7u * 1 + 4u * 5) * 4);
+
+    cache().removeTextureForKey("square");
+    EXPECT_EQ(cache().getTextureCount(), 1u);
+    EXPECT_EQ(cache().getTotalBytes(), 7u * 4);
+    director().purgeCachedData();
+    EXPECT_EQ(cache().getTextureCount(), 0u);
+    EXPECT_EQ(cache().getTotalBytes(), 0u);
+}
+
 // --- asynchronous loading ---
 
 struct Completion {
