@@ -2,99 +2,61 @@
 
 #include <GLES3/gl3.h>
 
-#include <memory>
-#include <vector>
-
-#include "GLSurface.h"
+#include "GLStage.h"
+#include "MovingSprites.h"
 #include "engine/CompositeActions.h"
 #include "engine/Director.h"
-#include "engine/Image.h"
 #include "engine/IntervalActions.h"
-#include "engine/Renderer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
-#include "engine/View.h"
 
 namespace {
 
 using namespace engine;
+namespace scene = bench::moving_sprites;
 
-constexpr int kFrameWidth = 1363;
-constexpr int kFrameHeight = 768;
-
-// One headless GL surface and renderer for the whole benchmark run.
-struct Stage {
-    std::unique_ptr<desktop::GLSurface> surface;
-    Renderer renderer;
-    bool ready = false;
-
-    Stage() {
-        surface = desktop::GLSurface::create("bench", kFrameWidth, kFrameHeight, true, false);
-        if (!surface || !renderer.init())
-            return;
-        Director& director = Director::getInstance();
-        director.getView()->setFrameSize(kFrameWidth, kFrameHeight);
-        director.getView()->setDesignResolutionSize(kFrameWidth, kFrameHeight,
-                                                    ResolutionPolicy::NoBorder);
-        ready = true;
-    }
-};
-
-Stage& stage() {
-    static Stage instance;
-    return instance;
-}
-
-Texture2D* makeTexture(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    const int size = 32;
-    std::vector<std::uint8_t> pixels(size * size * 4);
-    for (int i = 0; i < size * size; ++i) {
-        int x = i % size - size / 2, y = i / size - size / 2;
-        std::uint8_t alpha = x * x + y * y < (size / 2) * (size / 2) ? 255 : 0;
-        pixels[i * 4 + 0] = static_cast<std::uint8_t>(r * alpha / 255);
-        pixels[i * 4 + 1] = static_cast<std::uint8_t>(g * alpha / 255);
-        pixels[i * 4 + 2] = static_cast<std::uint8_t>(b * alpha / 255);
-        pixels[i * 4 + 3] = alpha;
-    }
+Texture2D* makeTexture(int index) {
+    const std::vector<std::uint8_t> pixels = scene::discPixels(index);
     auto* texture = new Texture2D();
-    texture->initWithData(pixels.data(), size, size, true);
+    texture->initWithData(pixels.data(), scene::kTextureSize, scene::kTextureSize, true);
     texture->autorelease();
     return texture;
 }
 
-// A scene of moving sprites from four textures, each texture under its own parent.
+// The moving sprites, each texture's sprites under a parent of their own.
 Scene* buildScene(int spriteCount) {
-    Scene* scene = Scene::create();
-    Texture2D* textures[4] = {makeTexture(255, 80, 80), makeTexture(80, 255, 80),
-                              makeTexture(80, 80, 255), makeTexture(255, 255, 255)};
-    Node* groups[4];
-    for (Node*& group : groups) {
-        group = Node::create();
-        scene->addChild(group);
+    Scene* built = Scene::create();
+    Texture2D* textures[scene::kTextureCount];
+    Node* groups[scene::kTextureCount];
+    for (int t = 0; t < scene::kTextureCount; ++t) {
+        textures[t] = makeTexture(t);
+        groups[t] = Node::create();
+        built->addChild(groups[t]);
     }
     for (int i = 0; i < spriteCount; ++i) {
-        Sprite* sprite = Sprite::createWithTexture(textures[i % 4]);
-        sprite->setPosition(static_cast<float>((i * 37) % kFrameWidth),
-                            static_cast<float>((i * 53) % kFrameHeight));
-        sprite->setRotation(static_cast<float>(i % 360));
-        groups[i % 4]->addChild(sprite);
-        auto* sway = Sequence::create(MoveBy::create(1.0f, Point(30, 10)),
-                                      MoveBy::create(1.0f, Point(-30, -10)));
-        sprite->runAction(RepeatForever::create(sway));
+        const scene::Placement at = scene::placement(i);
+        Sprite* sprite = Sprite::createWithTexture(textures[scene::textureOf(i)]);
+        sprite->setPosition(at.x, at.y);
+        sprite->setRotation(at.rotation);
+        groups[scene::textureOf(i)]->addChild(sprite);
+        const Point sway(scene::kSwayX, scene::kSwayY);
+        auto* swayAction =
+            Sequence::create(MoveBy::create(1.0f, sway), MoveBy::create(1.0f, -sway));
+        sprite->runAction(RepeatForever::create(swayAction));
     }
-    return scene;
+    return built;
 }
 
-// Starts a frame loop over a fresh scene of spriteCount sprites; false when there is no GL.
+// Starts a frame loop over a fresh scene of state.range(0) sprites; false when there is no GL.
 bool startScene(benchmark::State& state) {
-    if (!stage().ready) {
+    if (!bench::glStage().enter()) {
         state.SkipWithError("no headless GL context");
         return false;
     }
     Director& director = Director::getInstance();
     director.reset();
-    director.setRenderer(&stage().renderer);
+    director.setRenderer(&bench::glStage().renderer);
     director.runWithScene(buildScene(static_cast<int>(state.range(0))));
     director.mainLoop(1.0f / 60);
     glFinish();
@@ -102,7 +64,12 @@ bool startScene(benchmark::State& state) {
 }
 
 void finishScene(benchmark::State& state) {
-    state.counters["draw_calls"] = stage().renderer.getLastFrameStats().drawCalls;
+    const FrameStats& frame = bench::glStage().renderer.getLastFrameStats();
+    state.counters["draw_calls"] = frame.drawCalls;
+    // Seconds a sprite, printed with an SI prefix (u = microseconds).
+    state.counters["per_sprite"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Director& director = Director::getInstance();
     director.setRenderer(nullptr);
     director.reset();

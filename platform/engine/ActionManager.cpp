@@ -18,7 +18,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     auto [it, inserted] = targets_.try_emplace(target);
     TargetActions& entry = it->second;
     if (inserted)
-        order_.push_back(target);
+        order_.push_back({target, &entry});
     if (entry.running == 0)
         entry.paused = paused;
     if (std::find(entry.actions.begin(), entry.actions.end(), action) != entry.actions.end()) {
@@ -35,6 +35,7 @@ void ActionManager::removeAt(TargetActions& entry, std::size_t index) {
     Action* action = entry.actions[index];
     entry.actions[index] = nullptr;
     --entry.running;
+    removedSinceSweep_ = true;
     action->release();
 }
 
@@ -120,9 +121,9 @@ void ActionManager::update(float dt) {
     // Targets and actions added during this frame start stepping on the next one.
     std::size_t targetCount = order_.size();
     for (std::size_t t = 0; t < targetCount; ++t) {
-        Node* target = order_[t];
+        Node* target = order_[t].target;
         // Map entries stay put until the sweep, whatever the steps add.
-        TargetActions& entry = targets_.find(target)->second;
+        TargetActions& entry = *order_[t].entry;
         if (entry.paused || entry.running == 0)
             continue;
         std::size_t actionCount = entry.actions.size();
@@ -146,15 +147,17 @@ void ActionManager::update(float dt) {
 }
 
 void ActionManager::sweep() {
+    if (!removedSinceSweep_)
+        return;
+    removedSinceSweep_ = false;
     std::size_t kept = 0;
-    for (Node* target : order_) {
-        auto it = targets_.find(target);
-        auto& actions = it->second.actions;
+    for (const OrderedTarget& ordered : order_) {
+        auto& actions = ordered.entry->actions;
         actions.erase(std::remove(actions.begin(), actions.end(), nullptr), actions.end());
         if (actions.empty()) {
-            targets_.erase(it);
+            targets_.erase(ordered.target);
         } else {
-            order_[kept++] = target;
+            order_[kept++] = ordered;
         }
     }
     order_.resize(kept);

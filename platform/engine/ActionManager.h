@@ -44,9 +44,16 @@ class ActionManager : public Ref {
     void removeAt(TargetActions& entry, std::size_t index);
     void sweep();
 
+    struct OrderedTarget {
+        Node* target;
+        TargetActions* entry;  // map entries stay where they are until erased
+    };
+
     std::unordered_map<Node*, TargetActions> targets_;
     // Targets in the order their first action arrived, so frames are repeatable.
-    std::vector<Node*> order_;
+    std::vector<OrderedTarget> order_;
+    // Whether an action was removed since the last sweep.
+    bool removedSinceSweep_ = false;
 };
 
 }  // namespace engine

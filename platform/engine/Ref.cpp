@@ -1,24 +1,12 @@
 #include "engine/Ref.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/AutoreleasePool.h"
 
 namespace engine {
 
 Ref::~Ref() = default;
-
-void Ref::retain() {
-    assert(referenceCount_ > 0 && "retain on a released object");
-    ++referenceCount_;
-}
-
-void Ref::release() {
-    assert(referenceCount_ > 0 && "release on a released object");
-    if (--referenceCount_ == 0)
-        delete this;
-}
 
 Ref* Ref::autorelease() {
     AutoreleasePool::getInstance().addObject(this);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cassert>
+
 namespace engine {
 
 // Base of every object that lives in the scene graph: reference counted, born
@@ -10,8 +12,16 @@ class Ref {
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
-    void release();
+    // Inline: the frame loop retains and releases around every step it runs.
+    void retain() {
+        assert(referenceCount_ > 0 && "retain on a released object");
+        ++referenceCount_;
+    }
+    void release() {
+        assert(referenceCount_ > 0 && "release on a released object");
+        if (--referenceCount_ == 0)
+            delete this;
+    }
     // Gives up the creator's reference at the end of the current frame.
     Ref* autorelease();
 

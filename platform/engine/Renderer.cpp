@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "engine/GLContext.h"
 #include "engine/Image.h"
@@ -59,16 +60,98 @@ GLuint compileShader(GLenum type, const char* source) {
 
 }  // namespace
 
+// Vertices go into two buffers in turn, each filled front to back (a lap) and
+// written unsynchronised, so a frame's batches neither reallocate storage nor
+// wait for the rasteriser; a fence keeps a lap from overwriting draws still pending.
+struct VertexLap {
+    GLuint buffer = 0;
+    GLsizeiptr capacity = 0;
+    GLsizeiptr offset = 0;
+    GLsync pending = nullptr;  // the draws of this buffer's last lap
+};
+
+constexpr GLsizeiptr kMinimumVertexCapacity = 1 << 20;
+
 struct Renderer::GpuState {
     GLuint program = 0;
     GLint scaleUniform = -1;
     GLuint vertexArray = 0;
-    GLuint vertexBuffer = 0;
-    GLuint indexBuffer = 0;
+    VertexLap laps[2];
+    int lap = 0;
+    // Quads share one index pattern, uploaded once for the most quads yet drawn.
+    GLuint quadIndexBuffer = 0;
+    std::size_t quadIndexCapacity = 0;
+    GLuint triangleIndexBuffer = 0;
     GLuint whiteTexture = 0;
     GLuint boundTexture = 0;
     BlendFunc appliedBlend{BlendFactor::Zero, BlendFactor::Zero};
+
+    // Where `bytes` of vertices were written in the current buffer.
+    GLintptr upload(const void* data, GLsizeiptr bytes);
+    void bindQuadIndices(std::size_t quads);
 };
+
+GLintptr Renderer::GpuState::upload(const void* data, GLsizeiptr bytes) {
+    VertexLap* current = &laps[lap];
+    if (current->offset + bytes > current->capacity && current->offset > 0) {
+        if (current->pending)
+            glDeleteSync(current->pending);
+        current->pending = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        lap = 1 - lap;
+        current = &laps[lap];
+        current->offset = 0;
+        bool drawn = true;
+        if (current->pending) {
+            drawn = glClientWaitSync(current->pending, 0, 0) != GL_TIMEOUT_EXPIRED;
+            glDeleteSync(current->pending);
+            current->pending = nullptr;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, current->buffer);
+        if (!drawn) {
+            // Rather than wait for the rasteriser, take fresh storage, and more of it:
+            // the laps grow until one holds what the rasteriser has in hand.
+            current->capacity = std::max(bytes, current->capacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, current->capacity, nullptr, GL_DYNAMIC_DRAW);
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, current->buffer);
+    if (bytes > current->capacity) {
+        // Fresh storage: draws still reading the old one keep it until they are done.
+        current->capacity = std::max(bytes * 2, kMinimumVertexCapacity);
+        glBufferData(GL_ARRAY_BUFFER, current->capacity, nullptr, GL_DYNAMIC_DRAW);
+        current->offset = 0;
+    }
+    const GLintptr offset = current->offset;
+    void* target = glMapBufferRange(
+        GL_ARRAY_BUFFER, offset, bytes,
+        GL_MAP_WRITE_BIT | GL_MAP_UNSYNCHRONIZED_BIT | GL_MAP_INVALIDATE_RANGE_BIT);
+    if (target) {
+        std::memcpy(target, data, static_cast<std::size_t>(bytes));
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+    } else {
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, data);
+    }
+    current->offset += bytes;
+    return offset;
+}
+
+void Renderer::GpuState::bindQuadIndices(std::size_t quads) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer);
+    if (quads <= quadIndexCapacity)
+        return;
+    quadIndexCapacity = std::max(quads, quadIndexCapacity * 2);
+    std::vector<std::uint32_t> pattern(quadIndexCapacity * 6);
+    for (std::size_t q = 0; q < quadIndexCapacity; ++q) {
+        // Two triangles: bottom-left, bottom-right, top-left and top-left, bottom-right, top-right.
+        const auto first = static_cast<std::uint32_t>(q * 4);
+        const std::uint32_t corners[6] = {0, 1, 2, 2, 1, 3};
+        for (int i = 0; i < 6; ++i)
+            pattern[q * 6 + i] = first + corners[i];
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(pattern.size() * sizeof(std::uint32_t)), pattern.data(),
+                 GL_STATIC_DRAW);
+}
 
 Renderer::Renderer() : gpu_(std::make_unique<GpuState>()) {
     matrices_.push_back(AffineTransform::identity());
@@ -78,8 +161,13 @@ Renderer::~Renderer() {
     if (!gpu_->program)
         return;
     glDeleteProgram(gpu_->program);
-    glDeleteBuffers(1, &gpu_->vertexBuffer);
-    glDeleteBuffers(1, &gpu_->indexBuffer);
+    for (VertexLap& lap : gpu_->laps) {
+        glDeleteBuffers(1, &lap.buffer);
+        if (lap.pending)
+            glDeleteSync(lap.pending);
+    }
+    glDeleteBuffers(1, &gpu_->quadIndexBuffer);
+    glDeleteBuffers(1, &gpu_->triangleIndexBuffer);
     glDeleteVertexArrays(1, &gpu_->vertexArray);
     glDeleteTextures(1, &gpu_->whiteTexture);
 }
@@ -112,20 +200,12 @@ bool Renderer::init() {
 
     glGenVertexArrays(1, &gpu_->vertexArray);
     glBindVertexArray(gpu_->vertexArray);
-    glGenBuffers(1, &gpu_->vertexBuffer);
-    glGenBuffers(1, &gpu_->indexBuffer);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->indexBuffer);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, u)));
+    for (VertexLap& lap : gpu_->laps)
+        glGenBuffers(1, &lap.buffer);
+    glGenBuffers(1, &gpu_->quadIndexBuffer);
+    glGenBuffers(1, &gpu_->triangleIndexBuffer);
+    for (GLuint attribute = 0; attribute < 3; ++attribute)
+        glEnableVertexAttribArray(attribute);
 
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &gpu_->whiteTexture);
@@ -192,9 +272,12 @@ void Renderer::prepareBatch(Texture2D* texture, BlendFunc blend) {
     batchBlend_ = blend;
 }
 
-void Renderer::appendVertex(const Vertex& vertex) {
-    vertices_.push_back(vertex);
-    vertices_.back().position = matrices_.back().apply(vertex.position);
+void Renderer::appendQuadIndices(std::size_t firstVertex, std::size_t count) {
+    for (std::size_t q = 0; q < count; ++q) {
+        const auto first = static_cast<std::uint32_t>(firstVertex + q * 4);
+        for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
+            indices_.push_back(first + corner);
+    }
 }
 
 void Renderer::drawQuads(Texture2D* texture, const Quad* quads, std::size_t count,
@@ -202,20 +285,20 @@ void Renderer::drawQuads(Texture2D* texture, const Quad* quads, std::size_t coun
     if (!gpu_->program || count == 0)
         return;
     prepareBatch(texture, blend);
-    vertices_.reserve(vertices_.size() + count * 4);
-    indices_.reserve(indices_.size() + count * 6);
+    const std::size_t first = vertices_.size();
+    vertices_.resize(first + count * 4);
+    Vertex* out = vertices_.data() + first;
+    const AffineTransform m = matrices_.back();
     for (std::size_t i = 0; i < count; ++i) {
-        // Four corners, two triangles: bottom-left, bottom-right, top-left and top-left,
-        // bottom-right, top-right.
-        auto first = static_cast<std::uint32_t>(vertices_.size());
         const Quad& q = quads[i];
-        appendVertex(q.bottomLeft);
-        appendVertex(q.bottomRight);
-        appendVertex(q.topLeft);
-        appendVertex(q.topRight);
-        for (std::uint32_t corner : {0u, 1u, 2u, 2u, 1u, 3u})
-            indices_.push_back(first + corner);
+        for (const Vertex* corner : {&q.bottomLeft, &q.bottomRight, &q.topLeft, &q.topRight}) {
+            *out = *corner;
+            out->position = m.apply(corner->position);
+            ++out;
+        }
     }
+    if (!quadsOnly_)
+        appendQuadIndices(first, count);
     stats_.quads += static_cast<unsigned int>(count);
 }
 
@@ -225,9 +308,16 @@ void Renderer::drawTriangles(Texture2D* texture, const Vertex* vertices, std::si
     if (!gpu_->program || count == 0)
         return;
     prepareBatch(texture, blend);
+    if (quadsOnly_) {
+        // The batch so far was all quads; from here on it needs its own indices.
+        appendQuadIndices(0, vertices_.size() / 4);
+        quadsOnly_ = false;
+    }
+    const AffineTransform& m = matrices_.back();
     for (std::size_t i = 0; i < count; ++i) {
         indices_.push_back(static_cast<std::uint32_t>(vertices_.size()));
-        appendVertex(vertices[i]);
+        vertices_.push_back(vertices[i]);
+        vertices_.back().position = m.apply(vertices[i].position);
     }
     stats_.triangles += static_cast<unsigned int>(count / 3);
 }
@@ -244,19 +334,31 @@ void Renderer::flush() {
     glBindVertexArray(gpu_->vertexArray);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, gpu_->boundTexture);
-    glBindBuffer(GL_ARRAY_BUFFER, gpu_->vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)), indices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
+    const GLintptr base =
+        gpu_->upload(vertices_.data(), static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)));
+    const GLsizei stride = sizeof(Vertex);
+    auto at = [base](std::size_t field) { return reinterpret_cast<const void*>(base + field); };
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, position)));
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, at(offsetof(Vertex, color)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(Vertex, u)));
+    std::size_t indexCount = 0;
+    if (quadsOnly_) {
+        gpu_->bindQuadIndices(vertices_.size() / 4);
+        indexCount = vertices_.size() / 4 * 6;
+    } else {
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu_->triangleIndexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices_.size() * sizeof(std::uint32_t)),
+                     indices_.data(), GL_STREAM_DRAW);
+        indexCount = indices_.size();
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;
     vertices_.clear();
     indices_.clear();
     stats_.submitSeconds +=
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    quadsOnly_ = true;
 }
 
 void Renderer::clear(const Color4F& color) {

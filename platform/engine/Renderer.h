@@ -103,7 +103,9 @@ class Renderer {
     void applyScissor();
     // Flushes when the texture or blend differs from the batch's.
     void prepareBatch(Texture2D* texture, BlendFunc blend);
-    void appendVertex(const Vertex& vertex);
+    // The two-triangle indices of quads already in the batch, for a batch that
+    // also holds triangles.
+    void appendQuadIndices(std::size_t firstVertex, std::size_t count);
 
     std::unique_ptr<GpuState> gpu_;
     std::vector<AffineTransform> matrices_;
@@ -111,7 +113,8 @@ class Renderer {
     std::vector<RenderTarget> targets_;
     std::vector<std::vector<Rect>> savedScissors_;  // one per pushed target
     std::vector<Vertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::vector<std::uint32_t> indices_;  // only while the batch holds triangles
+    bool quadsOnly_ = true;
     BlendFunc batchBlend_;
     FrameStats stats_;
     FrameStats lastStats_;
