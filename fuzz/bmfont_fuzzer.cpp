@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -19,11 +17,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path scratch;
-
-void removeScratch() {
-    std::error_code error;
-    fs::remove_all(scratch, error);
-}
 
 // Page images are read by path; one outside the font's folder might name a
 // device or a huge file, which is not the font's doing.
@@ -54,10 +47,7 @@ void checkLabel(engine::LabelBMFont& label) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLogs();
-    scratch = fs::temp_directory_path() / ("snowpaw-bmfont-fuzzer-" + std::to_string(getpid()));
-    removeScratch();
-    fs::create_directories(scratch);
-    std::atexit(removeScratch);
+    scratch = fuzz::makeScratchFolder("bmfont-fuzzer");
     engine::Image* page = engine::Image::create();
     if (!page->initWithSize(32, 32) || !page->saveToFile((scratch / "font.png").string()))
         std::abort();

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -74,11 +72,6 @@ void writeText(const std::string& name, const char* text) {
     std::ofstream(scratch / name, std::ios::binary) << text;
 }
 
-void removeScratch() {
-    std::error_code error;
-    fs::remove_all(scratch, error);
-}
-
 // Lets go of everything one layout made: its scene, its nodes, the pictures,
 // sheets and skeletons it loaded.
 void dropEverything() {
@@ -113,10 +106,8 @@ void checkRegistry(const ZyLayerJson& layer) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLogs();
-    scratch = fs::temp_directory_path() / ("snowpaw-layout-fuzzer-" + std::to_string(getpid()));
-    removeScratch();
+    scratch = fuzz::makeScratchFolder("layout-fuzzer");
     fs::create_directories(scratch / "base");
-    std::atexit(removeScratch);
     writePicture("pic.png", 8, 8);
     writePicture("base/none.png", 4, 4);
     writePicture("sheet.png", 16, 16);

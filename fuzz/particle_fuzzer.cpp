@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -23,11 +21,6 @@ namespace fs = std::filesystem;
 
 fs::path scratch;
 
-void removeScratch() {
-    std::error_code error;
-    fs::remove_all(scratch, error);
-}
-
 // A texture file is looked up next to the particle file and then on the
 // search paths; a name that could leave the folder might name a device or a
 // huge file, which is not the emitter's doing.
@@ -40,10 +33,7 @@ bool textureStaysInFolder(const engine::ValueMap& emitter) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLogs();
-    scratch = fs::temp_directory_path() / ("snowpaw-particle-fuzzer-" + std::to_string(getpid()));
-    removeScratch();
-    fs::create_directories(scratch);
-    std::atexit(removeScratch);
+    scratch = fuzz::makeScratchFolder("particle-fuzzer");
     engine::Image* spark = engine::Image::create();
     if (!spark->initWithSize(8, 8) || !spark->saveToFile((scratch / "spark.png").string()))
         std::abort();

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,11 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path scratch;
-
-void removeScratch() {
-    std::error_code error;
-    fs::remove_all(scratch, error);
-}
 
 // Each route flown the way the games fly them: one sequence on its own node,
 // stepped through the middle and past the end.
@@ -52,10 +45,7 @@ void fly(const std::vector<std::vector<engine::FiniteTimeAction*>>& routes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLogs();
-    scratch = fs::temp_directory_path() / ("snowpaw-route-fuzzer-" + std::to_string(getpid()));
-    removeScratch();
-    fs::create_directories(scratch);
-    std::atexit(removeScratch);
+    scratch = fuzz::makeScratchFolder("route-fuzzer");
     engine::View* view = engine::Director::getInstance().getView();
     view->setFrameSize(1363, 768);
     view->setDesignResolutionSize(1363, 768, engine::ResolutionPolicy::NoBorder);

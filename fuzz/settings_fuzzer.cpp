@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -17,11 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path scratch;
-
-void removeScratch() {
-    std::error_code error;
-    fs::remove_all(scratch, error);
-}
 
 // Same keys, same types, same stored text (so NaN equals NaN).
 bool sameStore(const engine::UserDefaultStore& a, const engine::UserDefaultStore& b) {
@@ -63,9 +56,7 @@ std::string readFile(const fs::path& path) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLogs();
-    scratch = fs::temp_directory_path() / ("snowpaw-settings-fuzzer-" + std::to_string(getpid()));
-    removeScratch();
-    std::atexit(removeScratch);
+    scratch = fuzz::makeScratchFolder("settings-fuzzer");
     return 0;
 }
 
@@ -103,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (copies != (whole ? 0 : 1))
         std::abort();
-    removeScratch();
+    fuzz::removeScratchFolder();
     fuzz::endIteration();
     return 0;
 }

@@ -1,5 +1,3 @@
-#include <unistd.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -22,11 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path scratch;
-
-void removeScratch() {
-    std::error_code error;
-    fs::remove_all(scratch, error);
-}
 
 void writePicture(const std::string& name, int width, int height) {
     engine::Image* image = engine::Image::create();
@@ -78,10 +71,7 @@ void checkFrame(const engine::SpriteFrame& frame) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::silenceLogs();
-    scratch = fs::temp_directory_path() / ("snowpaw-sheet-fuzzer-" + std::to_string(getpid()));
-    removeScratch();
-    fs::create_directories(scratch);
-    std::atexit(removeScratch);
+    scratch = fuzz::makeScratchFolder("sheet-fuzzer");
     writePicture("sheet.png", 64, 32);
     writePicture("other.png", 8, 8);
     fuzz::endIteration();
