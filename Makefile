@@ -89,8 +89,8 @@ soak:
 # cores, at most three). Prints runs, coverage and findings per target.
 SECONDS ?= 60
 FUZZ_JOBS ?=
-fuzz: deps
-	@scripts/install-fuzz-deps.sh
+fuzz:
+	@scripts/install-deps.sh game fuzz
 	@scripts/fuzz.sh $(SECONDS) build-fuzz $(JOBS) "$(FUZZ_JOBS)" $(CMAKE_FLAGS)
 
 # The memory benchmark reads the process's resident size, so it runs in a process of its own.

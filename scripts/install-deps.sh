@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a set of targets needs, skipping those already present.
-#   scripts/install-deps.sh [game] [package] [tests]
+#   scripts/install-deps.sh [game] [package] [tests] [fuzz]
 # game: building and running the game (the default); package: `make deb`;
-# tests: the test suite, benchmarks and developer tools, with what the package tests use.
+# tests: the test suite, benchmarks and developer tools, with what the package tests use;
+# fuzz: clang with its libFuzzer and sanitizer runtimes, and llvm-symbolizer for readable stacks.
 set -euo pipefail
 
 GAME=(
@@ -48,6 +49,12 @@ TESTS=(
     "${PACKAGE[@]}"
 )
 
+FUZZ=(
+    clang
+    libclang-rt-dev
+    llvm
+)
+
 sets=("$@")
 [ ${#sets[@]} -eq 0 ] && sets=(game)
 
@@ -57,8 +64,9 @@ for set in "${sets[@]}"; do
         game) wanted+=("${GAME[@]}") ;;
         package) wanted+=("${PACKAGE[@]}") ;;
         tests) wanted+=("${TESTS[@]}") ;;
+        fuzz) wanted+=("${FUZZ[@]}") ;;
         *)
-            echo "install-deps.sh: unknown set '$set' (game, package, tests)" >&2
+            echo "install-deps.sh: unknown set '$set' (game, package, tests, fuzz)" >&2
             exit 2
             ;;
     esac
