@@ -64,13 +64,16 @@ std::string AlbumWriter::photoName(const std::tm& local, int count) {
 }
 
 std::string AlbumWriter::keep(const std::string& stagedPath) {
+    // A data folder named from the working folder gives relative paths, which the
+    // engine's file lookup would take as relative to the game's content.
+    std::error_code error;
+    const std::string source = std::filesystem::absolute(stagedPath, error).string();
     engine::Image* picture = engine::Image::create();
-    if (!picture || !picture->initWithImageFile(stagedPath)) {
+    if (error || !picture || !picture->initWithImageFile(source)) {
         reportLost(stagedPath, "the saved picture cannot be read");
         return "";
     }
     const std::vector<std::uint8_t> png = picture->encode(engine::ImageFormat::Png);
-    std::error_code error;
     std::filesystem::create_directories(albumDir_, error);
     if (error || png.empty()) {
         reportLost(stagedPath, png.empty() ? "the picture cannot be encoded"

@@ -75,6 +75,19 @@ TEST_F(AlbumWriterTest, TwoPhotosInOneSecondAreBothKeptAsPngNamedByTheTime) {
     EXPECT_TRUE(fs::is_empty(staging_)) << "the staged pictures are moved, not copied";
 }
 
+TEST_F(AlbumWriterTest, APhotoNamedFromTheWorkingFolderIsKept) {
+    // As in a run, the engine looks names up under the game's content.
+    sandbox_.useGeneratedContent();
+    desktop::AlbumWriter writer((fs::path(sandbox_.folder()) / "album").string(),
+                                [] { return kChristmasNoon; });
+    const fs::path staged = stagePhoto("relative.jpg", 10);
+    const fs::path relative = fs::relative(staged);
+    ASSERT_TRUE(relative.is_relative()) << relative;
+
+    EXPECT_FALSE(writer.keep(relative.string()).empty()) << log_;
+    EXPECT_FALSE(fs::exists(staged));
+}
+
 TEST_F(AlbumWriterTest, AnAlbumThatCannotBeWrittenIsLoggedTracedAndThePhotoKept) {
     std::ofstream(fs::path(sandbox_.folder()) / "plain") << "a file where the folder should be";
     testsupport::TraceCapture trace;
